@@ -11,7 +11,8 @@
 // the pass's map button playing its points. Last the event screens on the map, each from its factory to its
 // first frame: the medal race's main popup with 120 top and 16 around lines, the knight race's track with
 // four rivals on the move, and each mission league's main popup with 6 mission cards and 40 top and 16
-// around rows, then one switch between its tabs.
+// around rows, then one switch between its tabs. Last the whole game's project frame with every shipped
+// event manager bound and the seeded schedules running, as in the played game.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -47,6 +48,10 @@
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/FashionGameManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/PrizeInBoxManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
@@ -78,6 +83,7 @@
 #include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
 #include "storage/SquidGameData.h"
+#include "support/AllocationCounter.h"
 #include "support/Harness.h"
 #include "app/composition/GameRoot.h"
 #include "app/splash/ShellTemplates.h"
@@ -1043,6 +1049,31 @@ void BM_ParrotPopupToItsFirstFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(map.root.Container().Resolve<ParrotEventManager>().TotalSteps()) + " jars");
 }
 BENCHMARK(BM_ParrotPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+// Every event manager of the composed game in one project frame: the seeded schedules run, so the events
+// the markets ship are live, and the map scene stands beside them.
+// The step is one frame, or a whole second so that every event's timer moves each frame; the events are as
+// the seeded schedules leave them, or six of them staged running; the counter is the allocations per frame.
+void BM_ProjectFrameWithEveryShippedEvent(benchmark::State& state) {
+  MapScene map;
+  int running = 0;
+  auto& c = map.root.Container();
+  const std::vector<BaseLiveEventManager*> managers{
+      &c.Resolve<RocketCannonManager>(), &c.Resolve<CatEventManager>(), &c.Resolve<PrizeInBoxManager>(),
+      &c.Resolve<FashionGameManager>(), &c.Resolve<MissionsManager>(), &c.Resolve<MedalRaceManager>()};
+  for (auto* manager : managers) {
+    if (state.range(1) == 1) driver::StagePhase(*manager, "active");
+    running += manager->IsEventActive();
+  }
+  state.SetLabel(std::to_string(running) + " of " + std::to_string(managers.size()) + " first-generation events running");
+  const std::size_t before = testing::AllocationCounter::Count();
+  for (auto _ : state) {
+    map.harness.Clock().Advance(std::chrono::milliseconds(state.range(0)));
+    map.root.RootContext().Tick();
+  }
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(testing::AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ProjectFrameWithEveryShippedEvent)->ArgsProduct({{16, 1000}, {0, 1}})->ArgNames({"stepMs", "staged"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -3,6 +3,7 @@
 // loss, and its view.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "app/config/CoreLevelContext.h"
 
@@ -23,6 +24,8 @@ class BaseWarningEntity {
   virtual std::int32_t GetPriority() = 0;
   virtual bool HasMeetCondition(app::CoreLevelContext context, const board::LevelEndingData& levelEndingData) = 0;
   virtual BaseWarningController* CreateWarning() = 0;
+  // The name of the view it makes (its event kind's, or "Multiple").
+  virtual std::string_view GetViewId() const { return {}; }
 };
 
 }  // namespace tilvane::level

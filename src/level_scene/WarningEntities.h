@@ -39,6 +39,7 @@ class WarningEntityBase : public BaseWarningEntity {
  public:
   void Inject(di::Injector& in);
   BaseWarningController* CreateWarning() override;
+  std::string_view GetViewId() const override { return _viewId; }
 
  protected:
   explicit WarningEntityBase(std::string viewId) : _viewId(std::move(viewId)) {}

@@ -4,6 +4,9 @@
 
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/BaseWarningEntity.h"
+#include "level_scene/LiveEventWarningViews.h"
+#include "live_events/CoreGameLiveEventsManager.h"
+#include "live_events/framework/BaseLiveEventManager.h"
 #include "app/config/DesignConfigs.h"
 #include "platform/di/Injector.h"
 #include "server/ConfigsManager.h"
@@ -14,7 +17,7 @@ void WarningSystemManager::Inject(di::Injector& in) {
   std::vector<BaseWarningEntity*> warnings;
   server::ConfigsManager* configs = nullptr;
   const app::DesignConfigs* design = nullptr;
-  in(warnings).Optional(design).Optional(configs);
+  in(warnings).Optional(design).Optional(configs).Optional(_coreGameLiveEvents);
   if (warnings.empty()) return;
   if (design == nullptr && configs != nullptr) design = &configs->GetConfigOfType<app::DesignConfigs>();
   SetWarnings(std::move(warnings), design != nullptr ? design->customWarningCount : 0);
@@ -41,7 +44,7 @@ bool WarningSystemManager::FindAndDisplayWarnings(app::CoreLevelContext context,
   if (single.size() > static_cast<std::size_t>(_customWarningCount)) single.resize(_customWarningCount);
   _eligibleWarnings = std::move(single);
   _eligibleWarnings.insert(_eligibleWarnings.end(), combined.begin(), combined.end());
-  if (_eligibleWarnings.empty()) return false;
+  if (_eligibleWarnings.empty()) return ShowCoreGameWarning(context);
   _isShowingWarnings = true;
   ShowNextWarning();
   return true;
@@ -50,7 +53,25 @@ bool WarningSystemManager::FindAndDisplayWarnings(app::CoreLevelContext context,
 bool WarningSystemManager::IsAnyWarningAvailable(app::CoreLevelContext context, const board::LevelEndingData& ending) {
   if (_warnings.empty()) return WarningsToShow;
   return std::any_of(_warnings.begin(), _warnings.end(),
-                     [&](BaseWarningEntity* warning) { return warning->HasMeetCondition(context, ending); });
+                     [&](BaseWarningEntity* warning) { return warning->HasMeetCondition(context, ending); }) ||
+         HasCoreGameWarning(context);
+}
+
+bool WarningSystemManager::HasCoreGameWarning(app::CoreLevelContext context) const {
+  if (_coreGameLiveEvents == nullptr || !_coreGameLiveEvents->HasWarning(context)) return false;
+  const std::string_view id =
+      LiveEventWarningViews::ViewId(_coreGameLiveEvents->FirstEventActiveInCoreGame(context)->GetEventType());
+  return std::none_of(_warnings.begin(), _warnings.end(),
+                      [id](const BaseWarningEntity* warning) { return warning->GetViewId() == id; });
+}
+
+bool WarningSystemManager::ShowCoreGameWarning(app::CoreLevelContext context) {
+  if (!HasCoreGameWarning(context)) return false;
+  auto* view = dynamic_cast<BaseWarningController*>(_coreGameLiveEvents->ShowWarning(context));
+  if (view == nullptr) return false;
+  _isShowingWarnings = true;
+  _currentDisplayingWarning = view;
+  return true;
 }
 
 void WarningSystemManager::ShowNextWarning() {

@@ -3,6 +3,11 @@
 // `customWarningCount`, then the combined cards) and shows them one after another, each closed by the
 // player. A level scene without warning entities answers with `WarningsToShow` (false unless a test or a
 // driver sets it) and shows nothing.
+//
+// When no entity applies, the level falls back on the core game's live events: the card of the first event
+// taking part in the level (CoreGameLiveEventsManager.ShowWarning) is shown alone, as a sequence of one,
+// unless one of the entities is that event's own (it has already weighed the loss) or the event's kind has
+// no card (the help-teammate event).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -15,6 +20,9 @@ class LevelEndingData;
 }
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::live_events {
+class CoreGameLiveEventsManager;
 }
 
 namespace tilvane::level {
@@ -31,6 +39,9 @@ class WarningSystemManager : public board::IWarningSystemManager {
 
   // The level scene's entities, in their binding order, and the design's cap.
   void SetWarnings(std::vector<BaseWarningEntity*> warnings, std::int32_t customWarningCount);
+  void SetCoreGameLiveEvents(live_events::CoreGameLiveEventsManager* coreGameLiveEvents) {
+    _coreGameLiveEvents = coreGameLiveEvents;
+  }
 
   // True when it has put a warning on screen; false when a sequence is already running or nothing applies.
   bool FindAndDisplayWarnings(app::CoreLevelContext context, const board::LevelEndingData& ending) override;
@@ -50,7 +61,11 @@ class WarningSystemManager : public board::IWarningSystemManager {
   std::vector<app::CoreLevelContext> Requests;
 
  private:
+  bool HasCoreGameWarning(app::CoreLevelContext context) const;
+  bool ShowCoreGameWarning(app::CoreLevelContext context);
+
   std::vector<BaseWarningEntity*> _warnings;
+  live_events::CoreGameLiveEventsManager* _coreGameLiveEvents = nullptr;
   std::int32_t _customWarningCount = 0;
   std::vector<BaseWarningEntity*> _eligibleWarnings;
   BaseWarningController* _currentDisplayingWarning = nullptr;

@@ -5,12 +5,14 @@
 #include "live_events/ILiveEventScreens.h"
 #include "live_events/LiveEventCenter.h"
 #include "live_events/LiveEventHudButtonsManager.h"
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/LiveEventScenariosManager.h"
 #include "live_events/LiveEventUIPlacementsManager.h"
 #include "live_events/framework/GeneralLiveEvent.h"
 #include "live_events/framework/LiveEventHudButtonModule.h"
 #include "live_events/framework/LiveEventInfoPopupModule.h"
 #include "live_events/framework/LiveEventModuleFactory.h"
+#include "live_events/framework/LiveEventPopupModule.h"
 #include "live_events/framework/LiveEventScenarioModule.h"
 #include "live_events/framework/LiveEventUIPlacementModule.h"
 
@@ -37,7 +39,7 @@ class ModuleEvent final : public GeneralLiveEvent<EventRun> {
 
 struct Screens final : ILiveEventScreens {
   bool IsInMapState() const override { return onMap; }
-  void ShowLiveEventPopup() override {}
+  void ShowLiveEventPopup() override { ++popupsShown; }
   void QueueLiveEventPopupNext() override {}
   void ShowLiveEventInfoPopup() override {}
   void PlayScenarioTask(int taskNumber, std::function<void()> onDone) override {
@@ -49,6 +51,7 @@ struct Screens final : ILiveEventScreens {
   std::vector<int> played;
   std::function<void()> finish;
   int defaults = 0;
+  int popupsShown = 0;
 };
 
 class LiveEventModulesTest : public ::testing::Test {
@@ -147,6 +150,43 @@ TEST_F(LiveEventModulesTest, TheHudButtonReadsEachStatesButtonAndTemplateFromIts
   EXPECT_EQ(buttons.ButtonOf(event)->data.siblingIndex, 1);
   EXPECT_EQ(buttons.ButtonOf(event)->data.prefab, "UI/LiveEvents/Test/hudButton");
 }
+// The popups of the states come from the module's record; the event's button opens the one of its state.
+TEST_F(LiveEventModulesTest, ThePopupReadsEachStatesPopupFromItsRecordAndTheButtonOpensIt) {
+  LiveEventPopupsManager popups;
+  popups.SetScreens(&screens);
+  factory.RegisterOwnModules(&popups, &buttons, &scenarios);
+  app::LiveEventModuleConfig popup{true, ""};
+  popup.preActivePopup = app::LiveEventPopupStateConfig{"", "event.soon", "", "event.ok", "soon"};
+  popup.activePopup = app::LiveEventPopupStateConfig{"", "event.play", "Go", "", "play"};
+  event.config.modules.popup = popup;
+  event.Initialize();
+
+  Start(event);
+  ASSERT_EQ(event.GetEventState(), EventState::PreActive);
+  popups.ShowPopup(event);
+  EXPECT_EQ(screens.popupsShown, 1);
+  auto shown = popups.GetPopupToShow();
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->liveEvent, &event);
+  EXPECT_EQ(shown->popup.localizedText, "event.soon");
+  EXPECT_EQ(shown->popup.localizedButtonText, "event.ok");
+  EXPECT_EQ(shown->popup.sprite, "soon");
+
+  clock.SetUnixSeconds(Now0 + Day + 1);
+  event.UpdateTimer();
+  ASSERT_EQ(event.GetEventState(), EventState::Active) << "no ready-to-activate popup holds it back";
+  ASSERT_NE(popups.PopupOf(event), nullptr);
+  EXPECT_EQ(popups.PopupOf(event)->popup.localizedText, "event.play");
+  EXPECT_EQ(popups.PopupOf(event)->popup.buttonText, "Go");
+
+  clock.SetUnixSeconds(Now0 + 2 * Day + 2);
+  event.UpdateTimer();
+  ASSERT_EQ(event.GetEventState(), EventState::PostActive);
+  EXPECT_EQ(popups.PopupOf(event), nullptr) << "a state without a popup removes it";
+  popups.ShowPopup(event);
+  EXPECT_EQ(screens.popupsShown, 1) << "nothing to open";
+}
+
 TEST_F(LiveEventModulesTest, AScenarioPlaysOnceOnTheMapHighestPriorityFirstAndIsRemembered) {
   ModuleEvent other(LiveEventType::LavaQuest);
   other.config.modules = config;

@@ -21,8 +21,27 @@ TILVANE_JSON_RECORD(LiveEventHudButtonStateConfig) {
   f("siblingIndex", r.siblingIndex);
 }
 
+// The popup an event shows in one state: its text and button text (a key of the "LiveEvents" string table,
+// or plain text when the key is empty) and its picture.
+struct LiveEventPopupStateConfig {
+  std::string text;
+  std::string localizedText;
+  std::string buttonText;
+  std::string localizedButtonText;
+  std::string sprite;
+};
+
+TILVANE_JSON_RECORD(LiveEventPopupStateConfig) {
+  f("text", r.text);
+  f("localizedText", r.localizedText);
+  f("buttonText", r.buttonText);
+  f("localizedButtonText", r.localizedButtonText);
+  f("sprite", r.sprite);
+}
+
 // One module of the live-event framework: whether the event uses it and its template. The HUD-button
-// module also reads the button of each state; a state left out shows no button.
+// module also reads the button of each state, the popup module the popup of each state; a state left out
+// shows no button or popup.
 struct LiveEventModuleConfig {
   bool isEnabled = false;
   std::string prefab;
@@ -30,6 +49,10 @@ struct LiveEventModuleConfig {
   std::optional<LiveEventHudButtonStateConfig> readyToActivateButton;
   std::optional<LiveEventHudButtonStateConfig> activeButton;
   std::optional<LiveEventHudButtonStateConfig> postActiveButton;
+  std::optional<LiveEventPopupStateConfig> preActivePopup;
+  std::optional<LiveEventPopupStateConfig> readyToActivatePopup;
+  std::optional<LiveEventPopupStateConfig> activePopup;
+  std::optional<LiveEventPopupStateConfig> postActivePopup;
 };
 
 TILVANE_JSON_RECORD(LiveEventModuleConfig) {
@@ -39,6 +62,10 @@ TILVANE_JSON_RECORD(LiveEventModuleConfig) {
   f("readyToActivateButton", r.readyToActivateButton);
   f("activeButton", r.activeButton);
   f("postActiveButton", r.postActiveButton);
+  f("preActivePopup", r.preActivePopup);
+  f("readyToActivatePopup", r.readyToActivatePopup);
+  f("activePopup", r.activePopup);
+  f("postActivePopup", r.postActivePopup);
 }
 
 struct LiveEventModulesConfig {

@@ -5,11 +5,17 @@
 
 #include "app/config/UIPrefabs.h"
 #include "level_scene/BaseWarningController.h"
+#include "level_scene/CatEventWarningController.h"
 #include "level_scene/InstantShowDownWarningController.h"
+#include "level_scene/LiveEventWarningViews.h"
+#include "level_scene/MedalRaceWarningController.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/NewMissionWarningController.h"
+#include "level_scene/ParrotProgressionEventWarningController.h"
 #include "level_scene/PassWarningController.h"
+#include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningEntities.h"
+#include "live_events/CoreGameLiveEventsManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
@@ -37,13 +43,21 @@ constexpr int SortingOrder = 40;
 
 struct SingleCard {
   const char* id;
+  // The template's path in the prefab table, or null for a card of this scene's own (`ownPath`).
   std::string app::UIPrefabs::*path;
   const char* name;
   const char* icon;
   const char* text;
+  const char* ownPath = nullptr;
 };
 
-constexpr std::array<SingleCard, 5> SingleCards{{
+std::string PathOf(const SingleCard& card, const app::UIPrefabs& prefabs) {
+  return card.path != nullptr ? prefabs.*card.path : std::string(card.ownPath);
+}
+
+// The first five are the warning entities' own; the others are shown for the first event taking part in a
+// level when no entity speaks for it.
+constexpr std::array<SingleCard, 10> SingleCards{{
     {"SeasonPass", &app::UIPrefabs::seasonPassWarningPrefab, "SeasonPassWarning", "seasonPassCollectiveItemAddOn",
      "Win this level to complete your Season Pass step!"},
     {"RewardPass", &app::UIPrefabs::rewardPassWarning, "RewardPassWarning", "rewardPassCollectiveItemAddOn",
@@ -54,11 +68,22 @@ constexpr std::array<SingleCard, 5> SingleCards{{
      "Win this level to reach your mission's reward!"},
     {"SuperBall", &app::UIPrefabs::superBallWarningPrefab, "SuperBallWarning", "superBallIcon",
      "If you give up, your Super Ball run ends!"},
+    {"Parrot", &app::UIPrefabs::parrotEventWarningPrefab, "ParrotEventWarning", "sprites/ParrotProgressionEventJar1",
+     "If you give up, the parrot's jar is emptied!"},
+    {"LuckyBet", &app::UIPrefabs::luckyBetWarningPrefab, "LuckyBetWarning", "icon_coin",
+     "If you give up, your Lucky Bet is lost!"},
+    {"RocketCannon", &app::UIPrefabs::rocketCannonWarningPrefab, "RocketCannonWarning", "sprites/rocketCannonIcon",
+     "If you give up, you will lose your rockets!"},
+    {"MedalRace", &app::UIPrefabs::medalRaceWarningPrefab, "MedalRaceWarning", "medal_gold", ""},
+    {"Cat", nullptr, "CatEventWarning", "Board/FlowerPot/Rose", "If you give up, you will lose a flower!",
+     "UI/CatEventWarning"},
 }};
+
+constexpr int CatFlowers = 5;
 
 GameObject& Card(GameObject& root, const char* name, BaseWarningController& view) {
   root.SetName(name);
-  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::RectTransform>().StretchToParent();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
   root.AddComponent<gui::CanvasScaler>();
   view.canvasGroup = &root.AddComponent<gui::CanvasGroup>();
@@ -141,12 +166,82 @@ void BuildInstantShowDownCard(GameObject& root, const SingleCard& card) {
   duellist("Player", 260, view.playerAvatar, view.playerNameText);
 }
 
+void BuildParrotCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<ParrotProgressionEventWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& jar = Child(panel, "Jar");
+  Place(jar, {200, 200}, {0, 110});
+  view.jarImage = &Picture(jar, card.icon);
+  Label(panel, "Description", 36, {700, 160}, {0, -70}).SetText(card.text);
+}
+
+void BuildRocketCannonCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<RocketCannonWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& icon = Child(panel, "Icon");
+  Place(icon, {180, 180}, {-60, 120});
+  Picture(icon, card.icon);
+  view.rocketsText = &Label(panel, "Rockets", 64, {160, 90}, {110, 120});
+  Label(panel, "Description", 36, {700, 160}, {0, -70}).SetText(card.text);
+}
+
+// The medal it can still win above the one a further loss leaves.
+void BuildMedalRaceCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<MedalRaceWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& top = Child(panel, "TopMedal");
+  Place(top, {170, 170}, {-120, 120});
+  view.topMedalImage = &Picture(top, "medal_gold");
+  GameObject& arrow = Child(panel, "Arrow");
+  Place(arrow, {70, 70}, {0, 120});
+  arrow.transform().SetLocalRotation(-90);
+  Picture(arrow, "triangle");
+  GameObject& bottom = Child(panel, "BottomMedal");
+  Place(bottom, {150, 150}, {120, 120});
+  view.bottomMedalImage = &Picture(bottom, "medal_silver");
+  view.medalSprites = {"medal_gold", "medal_silver", "medal_bronze", "medal_fourth"};
+  view.firstToSecondText = "If you give up, your gold medal drops to silver!";
+  view.secondToThirdText = "If you give up, your silver medal drops to bronze!";
+  view.thirdToForthText = "If you give up, your bronze medal is lost!";
+  view.descriptionText = &Label(panel, "Description", 36, {700, 160}, {0, -70});
+}
+
+// One flower per try; a spent one shows a cross in its place.
+void BuildCatCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<BaseWarningController>();
+  auto& flowers = root.AddComponent<CatEventWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& row = Child(panel, "Flowers");
+  Place(row, {700, 150}, {0, 120});
+  auto& layout = row.AddComponent<gui::HorizontalLayoutGroup>();
+  layout.spacing = 16;
+  layout.childAlignment = gui::TextAnchor::MiddleCenter;
+  for (int i = 0; i < CatFlowers; ++i) {
+    GameObject& slot = Child(row, ("Flower" + std::to_string(i + 1)).c_str());
+    Place(slot, {120, 120});
+    auto& item = slot.AddComponent<CatEventWarningFlowerController>();
+    item.flower = &Child(slot, "Flower");
+    Place(*item.flower, {110, 110});
+    Picture(*item.flower, card.icon);
+    item.cross = &Child(slot, "Cross");
+    Place(*item.cross, {80, 80});
+    Picture(*item.cross, "icon_close");
+    item.cross->SetActive(false);
+    flowers.flowers.push_back(&item);
+  }
+  Label(panel, "Description", 36, {700, 160}, {0, -70}).SetText(card.text);
+}
+
 void BuildSingleCard(GameObject& root, const SingleCard& card) {
   const std::string_view id = card.id;
   if (id == "SeasonPass") return BuildPassCard(root, card, root.AddComponent<SeasonPassWarningController>());
   if (id == "RewardPass") return BuildPassCard(root, card, root.AddComponent<RewardPassWarningController>());
   if (id == "NewMission") return BuildNewMissionCard(root, card);
   if (id == "InstantShowDown") return BuildInstantShowDownCard(root, card);
+  if (id == "Parrot") return BuildParrotCard(root, card);
+  if (id == "RocketCannon") return BuildRocketCannonCard(root, card);
+  if (id == "MedalRace") return BuildMedalRaceCard(root, card);
+  if (id == "Cat") return BuildCatCard(root, card);
   auto& view = root.AddComponent<BaseWarningController>();
   GameObject& panel = Card(root, card.name, view);
   GameObject& icon = Child(panel, "Icon");
@@ -184,7 +279,7 @@ void BuildWarningItem(GameObject& root) {
 
 void RegisterWarningTemplates(const app::UIPrefabs& prefabs) {
   for (const SingleCard& card : SingleCards) {
-    const std::string& path = prefabs.*card.path;
+    const std::string path = PathOf(card, prefabs);
     if (engine::Resources::HasTemplate(path)) continue;
     engine::Resources::RegisterTemplate(path, [&card](GameObject& root) { BuildSingleCard(root, card); });
   }
@@ -207,7 +302,7 @@ void InstallWarnings(di::DiContainer& container, const app::UIPrefabs& prefabs, 
   for (const SingleCard& card : SingleCards) {
     container.BindFactory<BaseWarningController::Factory>()
         .WithId(std::string(card.id))
-        .FromComponentInNewTemplate(prefabs.*card.path)
+        .FromComponentInNewTemplate(PathOf(card, prefabs))
         .UnderTransform(parent);
   }
   container.BindFactory<BaseWarningController::Factory>()
@@ -215,6 +310,8 @@ void InstallWarnings(di::DiContainer& container, const app::UIPrefabs& prefabs, 
       .FromComponentInNewTemplate(prefabs.multipleWarningPrefab)
       .UnderTransform(parent);
   container.BindFactory<WarningItemController::Factory>().FromComponentInNewTemplate(prefabs.warningItem);
+  container.Bind<LiveEventWarningViews, live_events::ILiveEventWarningViews>().AsSingle();
+  container.Bind<live_events::CoreGameLiveEventsManager>().AsSingle();
 }
 
 }  // namespace tilvane::level

@@ -1,6 +1,8 @@
-// The live-event warning cards of the level scene: the five single-event cards, the combined card and its
+// The live-event warning cards of the level scene: the single-event cards, the combined card and its
 // line, registered under the paths the interface's prefab table names, and their view factories bound under
-// the warnings' names ("SeasonPass", "RewardPass", "InstantShowDown", "NewMission", "SuperBall", "Multiple").
+// the event kinds' names ("SeasonPass", "RewardPass", "InstantShowDown", "NewMission", "SuperBall", "Parrot",
+// "LuckyBet", "RocketCannon", "MedalRace", "Cat") and "Multiple". It also binds the core game's live events
+// (CoreGameLiveEventsManager) with these views.
 #pragma once
 
 namespace tilvane::app {
@@ -16,7 +18,8 @@ class Transform;
 namespace tilvane::level {
 
 void RegisterWarningTemplates(const app::UIPrefabs& prefabs);
-// Binds the six warnings, in their order, and their cards' factories; the cards go under `parent`.
+// Binds the six warnings, in their order, their cards' factories and the core game's live events; the cards
+// go under `parent`.
 void InstallWarnings(di::DiContainer& container, const app::UIPrefabs& prefabs, engine::Transform* parent);
 
 }  // namespace tilvane::level

@@ -35,12 +35,13 @@ class LiveEventHudButtonModule final : public LiveEventModule {
   void OnStateChange(EventState state, bool isNew) override;
 
   const std::optional<LiveEventHudButtonData>& ButtonFor(EventState state) const;
+  // Asks for the button of `state` (or removes it) now; an event whose state is forced by a tool shows the
+  // forced state's button.
+  void Refresh(EventState state);
 
   std::function<bool()> precondition;
 
  private:
-  void Refresh(EventState state);
-
   ILiveEventHudButtons* _buttons;
   LiveEventHudButtonModuleConfig _config;
   std::string _prefab;

@@ -1,8 +1,26 @@
 #include "live_events/framework/LiveEventPopupModule.h"
 
+#include "app/config/LiveEventModulesConfig.h"
 #include "live_events/framework/ModularLiveEvent.h"
 
 namespace tilvane::live_events {
+
+namespace {
+
+std::optional<LiveEventPopupData> PopupOf(const std::optional<app::LiveEventPopupStateConfig>& state) {
+  if (!state) return std::nullopt;
+  return LiveEventPopupData{state->text, state->localizedText, state->buttonText, state->localizedButtonText,
+                            state->sprite, {}};
+}
+
+}  // namespace
+
+void LiveEventPopupModule::Initialize(ModularLiveEvent& liveEvent, const app::LiveEventModuleConfig& config) {
+  LiveEventModule::Initialize(liveEvent, config);
+  if (config.preActivePopup || config.readyToActivatePopup || config.activePopup || config.postActivePopup)
+    _config = {PopupOf(config.preActivePopup), PopupOf(config.readyToActivatePopup), PopupOf(config.activePopup),
+               PopupOf(config.postActivePopup)};
+}
 
 const std::optional<LiveEventPopupData>& LiveEventPopupModule::PopupFor(EventState state) const {
   static const std::optional<LiveEventPopupData> none;

@@ -1,5 +1,6 @@
 // Shows a second-generation event's popup for its state (pre-active, ready to activate, active, post-active)
-// through the application's popup list. `precondition` hides the popup while false and then holds the
+// through the application's popup list; the popups come from the module's configuration (its
+// `preActivePopup`, `readyToActivatePopup`, `activePopup` and `postActivePopup`) unless set in code. `precondition` hides the popup while false and then holds the
 // event's activation too; `customPriority` sets the priority it is registered with (-1 when unset). A
 // configured ready-to-activate popup holds activation until its button is pressed.
 #pragma once
@@ -28,6 +29,8 @@ class LiveEventPopupModule final : public LiveEventModule {
   std::string_view TypeName() const override { return ModuleTypeName; }
   void SetConfig(LiveEventPopupModuleConfig config) { _config = std::move(config); }
 
+  // Reads the states' popups from `config` when it names any.
+  void Initialize(ModularLiveEvent& liveEvent, const app::LiveEventModuleConfig& config) override;
   bool CanActivate() override;
   void OnStateChange(EventState state, bool isNew) override;
 

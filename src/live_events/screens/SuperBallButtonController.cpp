@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/screens/ISmallEventMapFlow.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
@@ -20,7 +19,7 @@ namespace tilvane::live_events {
 
 void SuperBallButtonController::Inject(di::Injector& in) {
   LiveEventHudButtonController::Inject(in);
-  in.Optional(_manager).Optional(_flow).Optional(_popups);
+  in.Optional(_manager).Optional(_flow);
 }
 
 void SuperBallButtonController::Start() {
@@ -130,10 +129,6 @@ void SuperBallButtonController::EndCollectedItems() {
   if (std::exchange(_playing, false) && _flow) _flow->JobDone();
   if (_manager) _manager->SetHudLastSeenCollectiveItem(_manager->CurrentWinCount());
   ShowProgress();
-}
-
-void SuperBallButtonController::OnClick() {
-  if (_popups && _manager) _popups->ShowPopup(*_manager);
 }
 
 }  // namespace tilvane::live_events

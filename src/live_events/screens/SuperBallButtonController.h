@@ -3,7 +3,7 @@
 // to be idle (a job of the map's queue): the count fades in, the bar fills to the wins now counted, the
 // count slides right and fades out, the button shakes, and the job is reported done once. Every
 // IncreaseScore of the manager starts that check again (and shows or hides the button as the event runs or
-// not). A tap opens the event's popup. Main thread only.
+// not). It sits on the map's row of event buttons, which wires its tap to the event's popup. Main thread only.
 #pragma once
 #include <memory>
 
@@ -19,7 +19,6 @@ class CanvasGroup;
 namespace tilvane::live_events {
 
 class ISmallEventMapFlow;
-class LiveEventPopupsManager;
 class SuperBallManager;
 
 class SuperBallButtonController final : public LiveEventHudButtonController {
@@ -43,7 +42,6 @@ class SuperBallButtonController final : public LiveEventHudButtonController {
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnClick() override;
 
  private:
   void PlayCollectedItems();
@@ -51,7 +49,6 @@ class SuperBallButtonController final : public LiveEventHudButtonController {
 
   SuperBallManager* _manager = nullptr;
   ISmallEventMapFlow* _flow = nullptr;
-  LiveEventPopupsManager* _popups = nullptr;
   core::Event<>::Id _scoreSubscription = 0;
   bool _jobQueued = false;
   bool _playing = false;

@@ -4,6 +4,8 @@
 
 #include "app/config/CohortEntities.h"
 #include "app/config/LiveEventsConfig.h"
+#include "live_events/framework/LiveEventHudButtonModule.h"
+#include "live_events/framework/LiveEventModuleFactory.h"
 #include "live_events/framework/LiveEventPopupModule.h"
 #include "platform/di/Injector.h"
 #include "storage/CoreGameData.h"
@@ -26,14 +28,18 @@ const app::SuperBallCohort& NoCohort() {
 
 }  // namespace
 
-// The event's modules (its HUD button, popup and scenario) are made only once their views exist: until then
-// the manager takes no module factory, and its run is the manager's rules alone.
+// The event's modules (its HUD button on the map's row of event buttons, its popup and scenario) are made
+// by the application's module factory; without one (a level scope's stand-in) its run is the manager's rules
+// alone.
 void SuperBallManager::Inject(di::Injector& in) {
+  LiveEventModuleFactory* moduleFactory = nullptr;
   in.Optional(_playerPrefsManager)
       .Optional(_superBallConfigs)
       .Optional(_liveEventsConfig)
       .Optional(_cohortManager)
-      .Optional(_buildConfigs);
+      .Optional(_buildConfigs)
+      .Optional(moduleFactory);
+  if (moduleFactory) SetModuleFactory(moduleFactory);
 }
 
 void SuperBallManager::Initialize() { GeneralLiveEvent::Initialize(); }
@@ -142,6 +148,8 @@ void SuperBallManager::SetEventState(bool isActive, std::vector<app::CoreLevelCo
   forced.cohort.winCountToActivate = winCountToActivate;
   _forced = std::move(forced);
   SetCurrentWinCount(currentWinCount);
+  // The map's row of event buttons follows the forced run as it follows a real one.
+  if (auto* button = GetModule<LiveEventHudButtonModule>()) button->Refresh(isActive ? EventState::Active : GetEventState());
 }
 
 // The saved counters read safely: a negative count is none.

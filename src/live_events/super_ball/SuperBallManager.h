@@ -86,6 +86,7 @@ class SuperBallManager : public GeneralLiveEvent<SuperBallLiveEventServerData>,
   bool HasSeenActivationMessage() const;
 
   // Forces the event's state and numbers for tests and tools that run without a run; it holds from then on.
+  // The HUD button module shows the forced state's button.
   void SetEventState(bool isActive, std::vector<app::CoreLevelContext> activeContexts, int winCountToActivate,
                      int currentWinCount);
 

@@ -34,7 +34,6 @@
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxButtonController.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
-#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
@@ -386,17 +385,7 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the races' row, the super ball's button, shown while its event runs.
-  if (GameObject* superBall = engine::Resources::TryInstantiate(live_events::SuperBallButtonPath, &root.transform())) {
-    superBall->SetName("SuperBallButton");
-    Anchor(*superBall, {0.5f, 1.0f}).anchoredPosition = {-220, -420};
-    for (di::IInjectable* component : superBall->GetComponentsInChildren<di::IInjectable>(true)) {
-      di::Injector in(c, typeid(*component));
-      component->Inject(in);
-    }
-  }
-
-  // Beside it, the new mission's button, shown while its event is active.
+  // Under the races' row, the new mission's button, shown while its event is active.
   if (GameObject* newMission = engine::Resources::TryInstantiate(live_events::NewMissionHudButtonPath, &root.transform())) {
     newMission->SetName("NewMissionButton");
     Anchor(*newMission, {0.5f, 1.0f}).anchoredPosition = {0, -420};
@@ -419,7 +408,8 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under them, the buttons the events' HUD-button modules ask for, in a row.
+  // Under them, the buttons the events' HUD-button modules ask for, in a row (the ticket leaderboard's, the
+  // lava quest's and the super ball's).
   GameObject& eventButtons = Child(root, "LiveEventHudButtons");
   Place(eventButtons, {460, 150}, {0, -590});
   Anchor(eventButtons, {0.5f, 1.0f});

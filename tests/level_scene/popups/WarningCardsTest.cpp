@@ -14,10 +14,13 @@
 #include "board/model/data/LevelModel.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/BaseWarningController.h"
+#include "level_scene/CatEventWarningController.h"
 #include "level_scene/InstantShowDownLevelExplosives.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/WarningSystemManager.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/new_mission/NewMissionRig.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
@@ -31,9 +34,11 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "storage/DDAData.h"
 #include "storage/InstantShowDownData.h"
 #include "storage/KnightRaceData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
 #include "support/HarnessTest.h"
 #include "support/TestSecurity.h"
 #include "ui/kit/UIHelper.h"
@@ -267,6 +272,54 @@ TEST_F(WarningCardsTest, TheCollectionAsksTheRunningEventsThemselvesForTheirLine
   ASSERT_EQ(lines().size(), 1u);
   EXPECT_EQ(lines()[0].type, LiveEventType::SeasonPass);
   EXPECT_TRUE(collection.GetWarningItems(CoreLevelContext::NL, left).empty());
+}
+
+// A level whose events none of the scene's warnings weighs shows the card of the first event taking part in
+// it, alone: the cat event's flowers, the medal race's medal at stake.
+TEST_F(WarningCardsTest, ALevelWithoutAWarningOfItsOwnShowsItsFirstEventsCardAlone) {
+  live_events::CatEventManager cat;
+  live_events::MedalRaceManager medalRace;
+  cat.liveEventClientData.isActive = true;
+  container.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+  container.Bind<live_events::CatEventManager>().FromInstance(cat);
+  container.Bind<live_events::MedalRaceManager>().FromInstance(medalRace);
+  prefs.ProgressionEventsData->SetCatEventFlowers(3);
+
+  ASSERT_TRUE(Manager().IsAnyWarningAvailable(CoreLevelContext::CatEvent, ending));
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::CatEvent, ending));
+  harness.Frame();
+  ASSERT_EQ(OnScreen(), "CatEventWarning");
+  auto* flowers = Manager().CurrentDisplayingWarning()->gameObject().GetComponent<CatEventWarningController>();
+  ASSERT_NE(flowers, nullptr);
+  ASSERT_EQ(flowers->flowers.size(), 5u);
+  std::vector<bool> used;
+  for (const CatEventWarningFlowerController* flower : flowers->flowers) used.push_back(flower->IsUsed());
+  EXPECT_EQ(used, (std::vector<bool>{false, false, true, true, true})) << "three flowers left";
+  EXPECT_FALSE(Manager().FindAndDisplayWarnings(CoreLevelContext::CatEvent, ending)) << "one sequence at a time";
+  CloseCurrent();
+  EXPECT_EQ(OnScreen(), "");
+  EXPECT_FALSE(Manager().IsShowingWarnings()) << "a sequence of one";
+
+  storage::DDAContextData record = prefs.DDAData->GetDDaContextData(CoreLevelContext::MedalRace);
+  record.loseCountInCurrentLevel = 1;
+  prefs.DDAData->SaveDDAData(record);
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::MedalRace, ending));
+  harness.RunFor(0.25);
+  ASSERT_EQ(OnScreen(), "MedalRaceWarning");
+  const auto& card = Manager().CurrentDisplayingWarning()->gameObject();
+  EXPECT_EQ(card.transform().Find("Panel/TopMedal")->gameObject().GetComponent<gui::Image>()->sprite, "medal_silver");
+  EXPECT_EQ(card.transform().Find("Panel/BottomMedal")->gameObject().GetComponent<gui::Image>()->sprite, "medal_bronze");
+  Manager().ResetWarningSystem();
+  harness.RunFor(0.3);
+
+  // A running season pass whose step this level does not complete: its own warning has weighed the loss.
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonRig{seasonPass, {CoreLevelContext::Main}};
+  seasonRig.config.listOfStepLists = {{app::StepProgressionType::CollectiveItems, {4, 10}}};
+  ASSERT_TRUE(seasonRig.Start());
+  ending.NumberOfCollectedSeasonPassItems = 1;
+  ASSERT_TRUE(seasonPass.IsActiveInCoreGame(CoreLevelContext::Main, false));
+  EXPECT_FALSE(Manager().IsAnyWarningAvailable(CoreLevelContext::Main, ending));
+  EXPECT_FALSE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
 }
 
 }  // namespace

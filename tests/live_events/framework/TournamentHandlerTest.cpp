@@ -61,6 +61,18 @@ TEST(TournamentHandlerRulesTest, AroundTheOwner) {
   EXPECT_TRUE(TournamentHandler::AroundOwner({}, 2).empty());
 }
 
+TEST(TournamentHandlerRulesTest, ABanDocumentThatIsNotAListOfIdsBansNobody) {
+  struct Case {
+    const char* document;
+    std::vector<std::string> ids;
+  };
+  for (const Case& c : {Case{R"({"bannedUsersIds":["a","b"]})", {"a", "b"}},
+                        Case{R"({"bannedUsersIds":["a",7,null,"b"]})", {"a", "b"}},
+                        Case{"{bannedUsersIds: [", {}}, Case{"", {}}, Case{R"(["a"])", {}},
+                        Case{R"({"bannedUsersIds":"a"})", {}}})
+    EXPECT_EQ(BannedUsers::Parse(c.document).bannedUsersIds, c.ids) << c.document;
+}
+
 TEST(TournamentHandlerRulesTest, TournamentIdsNameTheirKindAndEvent) {
   EXPECT_TRUE(TournamentHandler::IsTournamentOf("SquidGame_4_a", TournamentType::SquidGame, 4));
   EXPECT_TRUE(TournamentHandler::IsTournamentOf("SquidGame_4", TournamentType::SquidGame, 4));

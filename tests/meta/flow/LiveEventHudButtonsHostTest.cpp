@@ -17,6 +17,7 @@
 #include "live_events/screens/LavaQuestScreenTemplates.h"
 #include "live_events/screens/LiveEventHudButtonController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "meta/flow/LiveEventHudButtonsHost.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
@@ -143,6 +144,7 @@ TEST(LiveEventHudButtonsShippedTest, EveryEventButtonNamesARegisteredTemplate) {
   const auto prefabs = app::ConfigAssets::Load<app::UIPrefabs>();
   live_events::RegisterLiveEventScreenTemplates(prefabs);
   live_events::RegisterLavaQuestScreenTemplates(prefabs);
+  live_events::RegisterSmallEventScreenTemplates();
   const auto config = app::ConfigAssets::Load<app::LiveEventsConfig>();
   int withButtons = 0;
   for (const auto* event : {&config.nL, &config.superball, &config.lavaQuest}) {
@@ -154,7 +156,38 @@ TEST(LiveEventHudButtonsShippedTest, EveryEventButtonNamesARegisteredTemplate) {
     EXPECT_NE(made->GetComponent<live_events::LiveEventHudButtonController>(), nullptr) << button->prefab;
     harness.Engine().DestroyImmediate(*made);
   }
-  EXPECT_GE(withButtons, 2);
+  EXPECT_EQ(withButtons, 3) << "the ticket leaderboard, the super ball and the lava quest";
+}
+
+// A tap on a shipped event's button opens the popup its popup module registered for the state, so each state
+// that shows a button has a popup. The ready-to-activate state is left out: a popup there would hold the
+// event back until its button is pressed. The lava quest's button registers the quest's own screen itself.
+TEST(LiveEventHudButtonsShippedTest, EveryStateWithAButtonHasAPopupForItsTap) {
+  const auto config = app::ConfigAssets::Load<app::LiveEventsConfig>();
+  using Module = app::LiveEventModuleConfig;
+  const std::pair<const char*, const app::GeneralLiveEventConfig*> events[] = {{"nL", &config.nL},
+                                                                                {"superball", &config.superball}};
+  for (const auto& [name, event] : events) {
+    SCOPED_TRACE(name);
+    const auto& button = event->modules.hudButton;
+    const auto& popup = event->modules.popup;
+    ASSERT_TRUE(button && popup && popup->isEnabled);
+    EXPECT_FALSE(popup->readyToActivatePopup.has_value());
+    struct State {
+      const char* state;
+      std::optional<app::LiveEventHudButtonStateConfig> Module::*button;
+      std::optional<app::LiveEventPopupStateConfig> Module::*popup;
+    };
+    for (const State& state : {State{"preActive", &Module::preActiveButton, &Module::preActivePopup},
+                               State{"active", &Module::activeButton, &Module::activePopup},
+                               State{"postActive", &Module::postActiveButton, &Module::postActivePopup}}) {
+      if (!((*button).*state.button)) continue;
+      const auto& shown = (*popup).*state.popup;
+      ASSERT_TRUE(shown.has_value()) << state.state;
+      EXPECT_FALSE(shown->localizedText.empty()) << state.state;
+      EXPECT_FALSE(shown->localizedButtonText.empty()) << state.state;
+    }
+  }
 }
 
 }  // namespace
