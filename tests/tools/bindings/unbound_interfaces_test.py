@@ -23,7 +23,6 @@ ALLOWED = {
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
-    "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",
     "ITargetCounterLocator": "the level's heads-up display does not report its goal counters' positions yet",
 }
 

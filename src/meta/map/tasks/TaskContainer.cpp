@@ -30,7 +30,7 @@ void ValidateTaskContainer(const TaskContainer& container, const std::string& so
 }
 
 void ValidateTaskObjects(const TaskContainer& container, const app::MapObjectsContainer& mapObjects,
-                         const std::string& source) {
+                         const std::set<std::string>& fashionRoomObjects, const std::string& source) {
   std::set<std::string> names;
   for (const app::MapCohort& cohort : mapObjects.mapCohorts)
     for (const app::MapConfig& map : cohort.maps)
@@ -39,17 +39,20 @@ void ValidateTaskObjects(const TaskContainer& container, const app::MapObjectsCo
     const auto& versions = container.taskModelVersions[i].taskModelVersions;
     for (std::size_t v = 0; v < versions.size(); ++v) {
       const TaskModel& model = versions[v].taskModel;
+      const bool fashion = model.context == TaskContext::FashionGame;
+      const std::set<std::string>& known = fashion ? fashionRoomObjects : names;
+      const std::string missing = fashion ? "no fashion room object is named \"" : "no map object is named \"";
       auto checkPart = [&](const TaskPart& part, const char* partName) {
         for (std::size_t s = 0; s < part.steps.size(); ++s)
           for (std::size_t o = 0; o < part.steps[s].objectsToTransformData.size(); ++o) {
             const std::string& name = part.steps[s].objectsToTransformData[o].objectToTransform;
-            if (names.contains(name)) continue;
+            if (known.contains(name)) continue;
             throw app::ConfigLoadError(source,
                                        "taskModelVersions[" + std::to_string(i) + "].taskModelVersions[" +
                                            std::to_string(v) + "].taskModel." + partName + ".steps[" +
                                            std::to_string(s) + "].objectsToTransformData[" + std::to_string(o) +
                                            "].objectToTransform",
-                                       "no map object is named \"" + name + "\"");
+                                       missing + name + "\"");
           }
       };
       checkPart(model.firstPart, "firstPart");

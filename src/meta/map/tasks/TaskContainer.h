@@ -1,6 +1,7 @@
 // The task catalogue as authored: one entry per task number, each holding the task's versions by cohort.
 // The first version of an entry serves every cohort without a version of its own.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ TILVANE_JSON_RECORD(TaskContainer) {
 // task number repeats, an entry's versions carry its number. Throws app::ConfigLoadError naming the source
 // and the field.
 void ValidateTaskContainer(const TaskContainer& container, const std::string& source);
-// Every object a transformation step names is carried by some map of the map objects' cohorts.
+// Every object a transformation step names is carried by some map of the map objects' cohorts, or, for a
+// fashion game task, is one of the fashion rooms' objects.
 void ValidateTaskObjects(const TaskContainer& container, const app::MapObjectsContainer& mapObjects,
-                         const std::string& source);
+                         const std::set<std::string>& fashionRoomObjects, const std::string& source);
 
 }  // namespace tilvane::meta

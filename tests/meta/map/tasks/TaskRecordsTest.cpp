@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigLoadError.h"
@@ -9,6 +10,8 @@
 #include "meta/map/tasks/MetaConfigAssets.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/TaskContainer.h"
+#include "platform/engine/Resources.h"
+#include "platform/json/JsonFields.h"
 
 namespace tilvane::meta {
 namespace {
@@ -72,10 +75,39 @@ TEST(TaskRecordsTest, BrokenTaskFilesNameTheFileAndTheField) {
   }
 }
 
+// The names of the fashion rooms' objects, read from the rooms' authored layouts.
+struct RoomObject {
+  std::string name;
+};
+TILVANE_JSON_FIELDS(RoomObject, name)
+struct Room {
+  std::vector<RoomObject> props;
+};
+TILVANE_JSON_FIELDS(Room, props)
+struct Rooms {
+  std::vector<Room> rooms;
+};
+TILVANE_JSON_FIELDS(Rooms, rooms)
+
+std::set<std::string> FashionRoomObjects() {
+  constexpr const char* path = "config/fashion/FashionRoomLayouts.json";
+  const auto text = engine::Resources::LoadText(path);
+  if (!text) return {};
+  json::FieldReader<app::ConfigLoadError> reader(path);
+  Rooms rooms;
+  reader.ReadRoot(reader.Parse(*text), rooms);
+  std::set<std::string> names;
+  for (const Room& room : rooms.rooms)
+    for (const RoomObject& object : room.props) names.insert(object.name);
+  return names;
+}
+
 TEST(TaskRecordsTest, TheShippedStoryIsWholeAndNamesOnlyRealObjects) {
   const TaskContainer tasks = MetaConfigAssets::Load<TaskContainer>();
   const auto maps = app::ConfigAssets::Load<app::MapObjectsContainer>();
-  EXPECT_NO_THROW(ValidateTaskObjects(tasks, maps, "config/meta/TaskContainer.json"));
+  const std::set<std::string> rooms = FashionRoomObjects();
+  ASSERT_FALSE(rooms.empty());
+  EXPECT_NO_THROW(ValidateTaskObjects(tasks, maps, rooms, "config/meta/TaskContainer.json"));
 
   std::set<int> numbers;
   int doubleParts = 0;
@@ -97,7 +129,7 @@ TEST(TaskRecordsTest, TheShippedStoryIsWholeAndNamesOnlyRealObjects) {
   wrong.taskModelVersions[0].taskModelVersions[0].taskModel.firstPart.steps.push_back(
       {.type = TaskStepType::ObjectTransformation, .objectsToTransformData = {{"Map0_Nowhere", false, {}}}});
   try {
-    ValidateTaskObjects(wrong, maps, "config/meta/TaskContainer.json");
+    ValidateTaskObjects(wrong, maps, rooms, "config/meta/TaskContainer.json");
     FAIL();
   } catch (const app::ConfigLoadError& e) {
     EXPECT_NE(std::string(e.what()).find("Map0_Nowhere"), std::string::npos);
