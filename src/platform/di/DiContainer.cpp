@@ -191,6 +191,17 @@ std::size_t PointerHash(const std::type_info* type) {
   return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull);
 }
 
+// The slot of this type_info object in a table of pointer slots, or nullptr.
+template <class TSlot>
+TSlot* FindPointerSlot(std::vector<TSlot>& slots, const std::type_info* type) {
+  if (slots.empty()) return nullptr;
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t i = PointerHash(type) & mask; slots[i].info != nullptr; i = (i + 1) & mask) {
+    if (slots[i].info == type) return &slots[i];
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::uint32_t DiContainer::TypeByName(const std::type_info& type, std::size_t nameHash) const {
@@ -204,17 +215,12 @@ std::uint32_t DiContainer::TypeByName(const std::type_info& type, std::size_t na
 }
 
 std::uint32_t DiContainer::TypeOf(const std::type_info& type) {
-  if (!_pointerSlots.empty()) {
-    const std::size_t mask = _pointerSlots.size() - 1;
-    for (std::size_t i = PointerHash(&type) & mask; _pointerSlots[i].info != nullptr; i = (i + 1) & mask) {
-      PointerSlot& slot = _pointerSlots[i];
-      if (slot.info != &type) continue;
-      if (slot.type == kNone && slot.typesSeen != _types.size()) {
-        slot.type = TypeByName(type, slot.nameHash);
-        slot.typesSeen = static_cast<std::uint32_t>(_types.size());
-      }
-      return slot.type;
+  if (PointerSlot* slot = FindPointerSlot(_pointerSlots, &type)) {
+    if (slot->type == kNone && slot->typesSeen != _types.size()) {
+      slot->type = TypeByName(type, slot->nameHash);
+      slot->typesSeen = static_cast<std::uint32_t>(_types.size());
     }
+    return slot->type;
   }
   if ((_pointerCount + 1) * 2 > _pointerSlots.size()) GrowPointerSlots();
   const std::size_t nameHash = type.hash_code();
@@ -228,9 +234,15 @@ std::uint32_t DiContainer::TypeOf(const std::type_info& type) {
 }
 
 std::uint32_t DiContainer::AddType(const std::type_info& type) {
-  const std::size_t nameHash = type.hash_code();
+  // The lookup that missed has just hashed the name: its slot keeps the hash.
+  PointerSlot* slot = FindPointerSlot(_pointerSlots, &type);
+  const std::size_t nameHash = slot != nullptr ? slot->nameHash : type.hash_code();
   const auto index = static_cast<std::uint32_t>(_types.size());
   _types.push_back(BoundType{&type, nameHash, kNone, kNone});
+  if (slot != nullptr) {
+    slot->type = index;
+    slot->typesSeen = static_cast<std::uint32_t>(_types.size());
+  }
   if (_types.size() * 2 > _nameSlots.size()) GrowNameSlots();
   const std::size_t mask = _nameSlots.size() - 1;
   std::size_t i = nameHash & mask;
