@@ -1,7 +1,10 @@
 // One binding statement as the fluent builders record it. The container compiles closed statements into
 // its lookup table in statement order, which is the binding order everything else follows.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -28,9 +31,41 @@ void* CastTo(void* object) {
 }
 
 struct ContractEntry {
-  std::type_index type;
-  const std::type_info* info;
-  CastFn cast;
+  const std::type_info* info = nullptr;
+  CastFn cast = nullptr;
+};
+
+// The contracts of one statement. Nearly every statement names a few, so they are kept in place; a longer
+// list moves to the heap whole, so the entries always lie in one row.
+class ContractList {
+ public:
+  ContractList() = default;
+  ContractList& operator=(std::initializer_list<ContractEntry> entries) {
+    _count = 0;
+    _more.clear();
+    for (const ContractEntry& entry : entries) push_back(entry);
+    return *this;
+  }
+
+  void push_back(const ContractEntry& entry) {
+    if (_count < kInPlace) {
+      _inPlace[_count] = entry;
+    } else {
+      if (_more.empty()) _more.assign(_inPlace.begin(), _inPlace.end());
+      _more.push_back(entry);
+    }
+    ++_count;
+  }
+
+  const ContractEntry* begin() const { return _more.empty() ? _inPlace.data() : _more.data(); }
+  const ContractEntry* end() const { return begin() + _count; }
+  std::size_t size() const { return _count; }
+
+ private:
+  static constexpr std::size_t kInPlace = 4;
+  std::array<ContractEntry, kInPlace> _inPlace{};
+  std::vector<ContractEntry> _more;
+  std::size_t _count = 0;
 };
 
 struct LifecycleCasts {
@@ -75,7 +110,7 @@ using ProviderMaker = std::function<std::unique_ptr<Provider>(DiContainer&)>;
 using Hook = std::function<void(DiContainer&, void*)>;
 
 struct BindStatement {
-  std::vector<ContractEntry> contracts;
+  ContractList contracts;
   const std::type_info* concrete = nullptr;  // nullptr until To / FromInstance / a provider names it
   // Where the objects come from: made by the container, a given instance, or a provider of an extension.
   const ObjectRecipe* recipe = nullptr;

@@ -127,8 +127,7 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TDefault, TContracts
     static_assert((std::is_convertible_v<TConcrete*, TContracts*> && ...),
                   "the bound class must derive (publicly, unambiguously) from every contract");
     _statement.concrete = &typeid(TConcrete);
-    _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TContracts)), &typeid(TContracts),
-                                                  &detail::CastTo<TContracts, TConcrete>}...};
+    _statement.contracts = {detail::ContractEntry{&typeid(TContracts), &detail::CastTo<TContracts, TConcrete>}...};
     _statement.lifecycle = detail::LifecycleCastsOf<TConcrete>();
     _statement.recipe = nullptr;
     _statement.instance = nullptr;
@@ -145,11 +144,9 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TDefault, TContracts
 
   template <class TInterface>
   void AddContract() {
-    const std::type_index type(typeid(TInterface));
     for (const auto& contract : _statement.contracts)
-      if (contract.type == type) return;  // named by the binding as well
-    _statement.contracts.push_back(
-        detail::ContractEntry{type, &typeid(TInterface), &detail::CastTo<TInterface, TDefault>});
+      if (*contract.info == typeid(TInterface)) return;  // named by the binding as well
+    _statement.contracts.push_back(detail::ContractEntry{&typeid(TInterface), &detail::CastTo<TInterface, TDefault>});
   }
 };
 

@@ -14,12 +14,12 @@
 // Main thread only, like everything that installs, resolves and ticks.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -167,15 +167,50 @@ class DiContainer {
   void Adopt(std::unique_ptr<detail::OwnedObject> object) { _owned.push_back(std::move(object)); }
 
  private:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  static constexpr std::size_t kStatementsPerBlock = 32;
+
+  // One binding of one type. The bindings of a type are chained in binding order through `next`, all of them
+  // in one list, so binding a type costs no table node or list of its own.
   struct Binding {
     Provider* provider;
     detail::CastFn cast;
     const detail::BindStatement* statement;
+    std::uint32_t next;
+  };
+  struct BoundType {
+    const std::type_info* info;
+    std::size_t nameHash;
+    std::uint32_t first;
+    std::uint32_t last;
+  };
+  // The bound types by the name hash a type_index would use: the same type may come as several type_info
+  // objects, which only their names tell to be one.
+  struct NameSlot {
+    std::size_t hash;
+    std::uint32_t type;  // kNone: empty
+  };
+  // In front of it, the types by type_info object: hashing a name again for each of a level's thousands of
+  // lookups would cost more than all the rest. A type not bound here is remembered with the number of types
+  // bound at the time, and looked for again by its name only once more types are bound.
+  struct PointerSlot {
+    const std::type_info* info;  // nullptr: empty
+    std::size_t nameHash;
+    std::uint32_t type;
+    std::uint32_t typesSeen;
   };
 
   detail::BindStatement& NewStatement();
+  detail::BindStatement& Statement(std::size_t index) {
+    return _statementBlocks[index / kStatementsPerBlock][index % kStatementsPerBlock];
+  }
   void Compile(detail::BindStatement& statement);
-  std::vector<Binding>* LocalBindings(const std::type_info& type);
+  void* NewProviderPlace();
+  std::uint32_t TypeOf(const std::type_info& type);
+  std::uint32_t TypeByName(const std::type_info& type, std::size_t nameHash) const;
+  std::uint32_t AddType(const std::type_info& type);
+  void GrowPointerSlots();
+  void GrowNameSlots();
   const Binding* FindLocal(const std::type_info& type, IdView id, const std::type_info* consumer);
   void CollectLocal(const std::type_info& type, IdView id, const std::type_info* consumer,
                     void (*push)(void* list, void* object), void* list);
@@ -184,15 +219,25 @@ class DiContainer {
   DiContainer* _parent;
   std::size_t _children = 0;
   ContextObjects _objects;
-  std::vector<std::unique_ptr<detail::BindStatement>> _statements;
+  // Statements are made in blocks and never move: bindings point at them.
+  std::vector<std::unique_ptr<detail::BindStatement[]>> _statementBlocks;
+  std::size_t _statementCount = 0;
   std::size_t _compiled = 0;
-  std::vector<std::unique_ptr<Provider>> _providers;  // binding order
-  std::unordered_map<std::type_index, std::vector<Binding>> _bindings;
-  // The same table by type_info object, in front of it: hashing a type_index hashes the type's whole
-  // name, which a level's thousands of lookups would pay again and again. Null records "not bound here";
-  // such misses are forgotten whenever a type is bound here for the first time.
-  std::unordered_map<const std::type_info*, std::vector<Binding>*> _lookups;
-  std::size_t _lookupMisses = 0;
+  // The providers in binding order. The container's own providers are made in blocks, the rest each on the heap.
+  struct OwnedProvider {
+    Provider* provider;
+    bool inBlock;
+  };
+  struct ProviderBlock;
+  std::vector<OwnedProvider> _providers;
+  std::vector<std::unique_ptr<ProviderBlock>> _providerBlocks;
+  std::size_t _blockProviders = 0;
+  std::vector<const detail::BindStatement*> _providerStatements;  // the statement of each provider
+  std::vector<Binding> _bindings;
+  std::vector<BoundType> _types;
+  std::vector<NameSlot> _nameSlots;        // open addressing, a power of two in size
+  std::vector<PointerSlot> _pointerSlots;  // open addressing, a power of two in size
+  std::size_t _pointerCount = 0;
   std::vector<Root> _roots;
   std::vector<std::unique_ptr<Installer>> _installers;
   std::vector<std::unique_ptr<detail::OwnedObject>> _owned;

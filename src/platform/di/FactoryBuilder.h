@@ -121,8 +121,7 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   explicit FactoryBuilder(detail::BindStatement& statement) : Options(statement) {
     _statement.declared = &typeid(TFactory);
     _statement.concrete = &typeid(TFactory);
-    _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TFactory)), &typeid(TFactory),
-                                                  &detail::CastTo<TFactory, TFactory>}};
+    _statement.contracts = {detail::ContractEntry{&typeid(TFactory), &detail::CastTo<TFactory, TFactory>}};
     _statement.recipe = &detail::RecipeOf<TFactory>();
     _statement.checkProduct = &detail::FactoryAccess::CheckProduct<TFactory>;
     if constexpr (std::is_class_v<ProductType> && !std::is_abstract_v<ProductType> &&

@@ -16,16 +16,21 @@ NewProvider::~NewProvider() {
 }
 
 void* NewProvider::Get() {
+  void* object = nullptr;
   if (_scope == Scope::Single) {
     if (_failed) throw std::runtime_error("[DI]: " + TypeName(*_recipe.type) + " failed to build earlier");
-    if (!_made.empty()) return _made.front().get();  // also while it is being injected: a cycle of singles
-  } else if (_depth >= kMaxNesting) {
-    // Only per-injection bindings in the loop: every round makes new objects and it never ends.
-    throw std::runtime_error("[DI]: circular dependency through the per-injection binding of " +
-                             TypeName(*_recipe.type));
+    if (_single) return _single.get();  // also while it is being injected: a cycle of singles
+    _single = _recipe.make();
+    object = _single.get();
+  } else {
+    if (_depth >= kMaxNesting) {
+      // Only per-injection bindings in the loop: every round makes new objects and it never ends.
+      throw std::runtime_error("[DI]: circular dependency through the per-injection binding of " +
+                               TypeName(*_recipe.type));
+    }
+    _made.push_back(_recipe.make());
+    object = _made.back().get();
   }
-  _made.push_back(_recipe.make());
-  void* object = _made.back().get();
   ++_depth;
   try {
     if (_prepare) _prepare(_container, object);

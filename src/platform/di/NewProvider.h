@@ -81,7 +81,8 @@ class NewProvider final : public Provider {
   const ObjectRecipe& _recipe;
   Hook _prepare;
   Hook _ready;
-  std::vector<OwnedPointer> _made;
+  OwnedPointer _single{nullptr, nullptr};  // a single's object, kept in place: no list for one object
+  std::vector<OwnedPointer> _made;         // a per-injection binding's objects, in order of making
   int _depth = 0;
   bool _failed = false;
 };

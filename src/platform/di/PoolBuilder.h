@@ -62,8 +62,7 @@ class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
     static_assert(std::is_default_constructible_v<TPool>);
     _statement.declared = &typeid(TPool);
     _statement.concrete = &typeid(TPool);
-    _statement.contracts = {
-        detail::ContractEntry{std::type_index(typeid(TPool)), &typeid(TPool), &detail::CastTo<TPool, TPool>}};
+    _statement.contracts = {detail::ContractEntry{&typeid(TPool), &detail::CastTo<TPool, TPool>}};
     _statement.recipe = &detail::RecipeOf<TPool>();
     _statement.nonLazy = true;
     if constexpr (!std::is_abstract_v<Value> && std::is_default_constructible_v<Value>) To<Value>();

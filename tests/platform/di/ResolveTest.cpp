@@ -346,6 +346,42 @@ TEST(ResolveTest, SelfAndInterfacesBindsTheInterfacesTheClassDeclares) {
   EXPECT_EQ(interfacesOnly.Container().TryResolve<DeclaresItsInterfaces>(), nullptr);
 }
 
+class IThird {
+ public:
+  virtual ~IThird() = default;
+  virtual int Third() const = 0;
+};
+class IFourth {
+ public:
+  virtual ~IFourth() = default;
+  virtual int Fourth() const = 0;
+};
+class ManyContracts final : public IFirst, public ISecond, public IStorage, public IThird, public IFourth {
+ public:
+  using Interfaces = di::Interfaces<IStorage, IThird>;
+  int First() const override { return 1; }
+  int Second() const override { return 2; }
+  int Slots() const override { return 3; }
+  int Third() const override { return 4; }
+  int Fourth() const override { return 5; }
+};
+
+TEST(ResolveTest, AClassUnderManyContractsIsOneObjectUnderEach) {
+  // More contracts than a binding keeps in place, one of them both named and declared.
+  Context context;
+  context.Container().BindInterfacesAndSelfTo<ManyContracts, IFirst, ISecond, IStorage, IFourth>().AsSingle();
+  context.Start();
+  auto& c = context.Container();
+  auto* object = &c.Resolve<ManyContracts>();
+  EXPECT_EQ(static_cast<ManyContracts*>(&c.Resolve<IFirst>()), object);
+  EXPECT_EQ(static_cast<ManyContracts*>(&c.Resolve<ISecond>()), object);
+  EXPECT_EQ(static_cast<ManyContracts*>(&c.Resolve<IStorage>()), object);
+  EXPECT_EQ(static_cast<ManyContracts*>(&c.Resolve<IThird>()), object);
+  EXPECT_EQ(static_cast<ManyContracts*>(&c.Resolve<IFourth>()), object);
+  EXPECT_EQ(c.Resolve<IThird>().Third() + c.Resolve<IFourth>().Fourth(), 9);
+  EXPECT_EQ(c.ResolveAll<IStorage>().size(), 1u);
+}
+
 TEST(ResolveTest, ErrorsNameTheTypeTheIdAndTheConsumer) {
   struct Case {
     const char* name;
