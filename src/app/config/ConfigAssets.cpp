@@ -71,6 +71,7 @@
 #include "app/config/RocketCannonConfig.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/ShopLiveopsConfig.h"
+#include "app/config/ShippedShopCatalogue.h"
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
 #include "app/config/StoreProducts.h"

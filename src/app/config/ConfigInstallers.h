@@ -63,6 +63,7 @@
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/RocketCannonConfig.h"
 #include "app/config/SeasonPassConfigs.h"
+#include "app/config/ShippedShopCatalogue.h"
 #include "app/config/SecurityConfig.h"
 #include "app/config/ShopLiveopsConfig.h"
 #include "app/config/ShopPackages.h"
@@ -171,13 +172,25 @@ class LiveEventConfigInstaller final : public ConfigRecordsInstaller<LiveEventsC
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
-class SeasonPassInstaller final : public ConfigRecordsInstaller<SeasonPassConfigs> {
+// A pass's packs sell packages of the shop the build ships; one it does not know fails the load.
+template <class Pass>
+class PassConfigInstaller : public ConfigRecordsInstaller<Pass> {
  public:
-  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+  using ConfigRecordsInstaller<Pass>::ConfigRecordsInstaller;
+
+  void InstallBindings() override {
+    ConfigRecordsInstaller<Pass>::InstallBindings();
+    this->template Get<Pass>().CheckPackageIds(ConfigAssets::PathOf<Pass>(),
+                                               ConfigAssets::Load<ShippedShopCatalogue>(ShippedShopCatalogue::Path));
+  }
 };
-class RewardPassInstaller final : public ConfigRecordsInstaller<RewardPassConfigs> {
+class SeasonPassInstaller final : public PassConfigInstaller<SeasonPassConfigs> {
  public:
-  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+  using PassConfigInstaller::PassConfigInstaller;
+};
+class RewardPassInstaller final : public PassConfigInstaller<RewardPassConfigs> {
+ public:
+  using PassConfigInstaller::PassConfigInstaller;
 };
 class MedalRaceInstaller final : public ConfigRecordsInstaller<MedalRaceConfig> {
  public:

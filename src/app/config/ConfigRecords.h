@@ -25,4 +25,4 @@
 #define TILVANE_OTHER_CONFIG_RECORDS(X)                                                                    \
   X(ShopPackagesInstaller) X(OfferConfigRemote) X(RemoteOffersConfig) X(LetterConfigRemote)                  \
   X(RemoteLettersConfig) X(MetaGamePrefabs) X(NewsTabPostsConfig) X(CSVWindowConfig) X(IsolateModeRegionInfo) \
-  X(LocalTextKey)
+  X(LocalTextKey) X(ShippedShopCatalogue)

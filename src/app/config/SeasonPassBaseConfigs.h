@@ -12,7 +12,9 @@
 #include "app/config/RewardContent.h"
 #include "app/config/ScenarioDetail.h"
 #include "app/config/ShopItem.h"
+#include "app/config/ConfigLoadError.h"
 #include "app/config/CoreLevelContext.h"
+#include "app/config/ShippedShopCatalogue.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
@@ -156,6 +158,28 @@ struct SeasonPassBaseConfigs {
           CheckResource(reader, rewards[s].goldenRewards[g], golden + ".resourceType");
         }
       }
+    }
+  }
+
+  // Every package a pack sells is a package of the shop: an id the shop does not know fails the load with
+  // the pass file (source) and the field, e.g. "packs[1].discountedPackageId". The buttons sell the
+  // discounted ids inside the discount window, so those are needed too; the second package's ids are
+  // needed when the pack has one, and checked whenever they are named.
+  void CheckPackageIds(const std::string& source, const ShippedShopCatalogue& shop) const {
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+      const SeasonPassPack& pack = packs[i];
+      const std::string at = "packs[" + std::to_string(i) + "].";
+      const auto check = [&](const char* field, const std::string& id, bool required) {
+        if (id.empty() && !required) return;
+        if (id.empty()) throw ConfigLoadError(source, at + field, "the pack names no package");
+        if (!shop.HasPackage(id))
+          throw ConfigLoadError(source, at + field,
+                                "\"" + id + "\" is not a package of the shop (" + std::string(ShippedShopCatalogue::Path) + ")");
+      };
+      check("packageId", pack.packageId, true);
+      check("discountedPackageId", pack.discountedPackageId, true);
+      check("secondPackageId", pack.secondPackageId, pack.hasSecondPackage);
+      check("discountedSecondPackageId", pack.discountedSecondPackageId, pack.hasSecondPackage);
     }
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/config/ConfigLoadError.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/PlayerPrefsFixture.h"
@@ -17,6 +18,7 @@
 #include "storage/SquidGameData.h"
 #include "live_events/season_pass/PassRig.h"
 #include "platform/core/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
@@ -615,6 +617,54 @@ TEST(SeasonPassConfigsTest, AnUnusableTrackFailsTheLoadNamingTheField) {
       EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
     }
   }
+}
+
+
+TEST(SeasonPassConfigsTest, TheShippedPassesSellOnlyPackagesOfTheShippedShop) {
+  di::DiContainer container;
+  app::SeasonPassInstaller seasonPass(container);
+  app::RewardPassInstaller rewardPass(container);
+  seasonPass.InstallBindings();
+  rewardPass.InstallBindings();
+  EXPECT_EQ(container.Resolve<app::SeasonPassConfigs>().packs.size(), 2u);
+  EXPECT_EQ(container.Resolve<app::RewardPassConfigs>().packs.size(), 1u);
+}
+
+template <class Pass>
+void ExpectUnknownPackagesFailTheLoad(const std::vector<std::string>& fields) {
+  const std::string path(app::ConfigAssets::PathOf<Pass>());
+  const json::Json shipped = *json::Parse(*engine::Resources::LoadText(path));
+  const auto shop = app::ConfigAssets::Load<app::ShippedShopCatalogue>(app::ShippedShopCatalogue::Path);
+  for (const std::string& at : fields) {
+    const auto dot = at.find("].");
+    const int pack = std::stoi(at.substr(6, dot - 6));
+    const std::string field = at.substr(dot + 2);
+    for (const char* id : {"sp_ticket_huge", ""}) {
+      json::Json edited = shipped;
+      edited["packs"][pack][field] = id;
+      const auto record = app::ConfigAssets::Parse<Pass>(edited.dump(), path);
+      try {
+        record.CheckPackageIds(path, shop);
+        ADD_FAILURE() << path << ": " << at << " = \"" << id << "\" loaded";
+      } catch (const app::ConfigLoadError& e) {
+        EXPECT_EQ(e.Source(), path);
+        EXPECT_EQ(e.Field(), at) << e.what();
+        if (*id) {
+          EXPECT_NE(std::string(e.what()).find(id), std::string::npos) << e.what();
+        }
+      }
+    }
+  }
+}
+
+TEST(SeasonPassConfigsTest, APackSellingAPackageTheShopLacksFailsTheLoadNamingTheField) {
+  // An empty id is also a fault here: every shipped pack has a second package and a discount window.
+  ExpectUnknownPackagesFailTheLoad<app::SeasonPassConfigs>(
+      {"packs[0].packageId", "packs[1].secondPackageId", "packs[1].discountedPackageId",
+       "packs[0].discountedSecondPackageId"});
+  ExpectUnknownPackagesFailTheLoad<app::RewardPassConfigs>(
+      {"packs[0].packageId", "packs[0].secondPackageId", "packs[0].discountedPackageId",
+       "packs[0].discountedSecondPackageId"});
 }
 
 }  // namespace
