@@ -1,5 +1,8 @@
 // The contents of every message the message-popup catalogue and the team, friend and referral screens show.
 #pragma once
+#include <string>
+
+#include "app/config/LocalizationEntry.h"
 #include "app/config/UIMessageContent.h"
 #include "platform/json/JsonRecord.h"
 
@@ -66,6 +69,29 @@ struct Messages {
   TILVANE_MESSAGES_FIELDS(TILVANE_MESSAGE_FIELD, TILVANE_NOTIFICATION_FIELD)
 #undef TILVANE_MESSAGE_FIELD
 #undef TILVANE_NOTIFICATION_FIELD
+
+  // Every message shows a text in both editions: the foreign one through its string-table entry, the
+  // domestic one as written (defaultValue). A button label is optional, but once named it needs both.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const Messages& messages) {
+    const auto check = [&](const std::string& at, const LocalizationEntry& text, bool required) {
+      if (!required && text.tableEntryReference.IsEmpty() && text.defaultValue.empty()) return;
+      if (text.tableEntryReference.IsEmpty())
+        reader.FailAt(at + ".tableEntryReference", "a message text has no string-table entry for the foreign edition");
+      if (text.defaultValue.empty())
+        reader.FailAt(at + ".defaultValue", "a message text has no text for the domestic edition");
+    };
+#define TILVANE_CHECK_MESSAGE(name)                                                            \
+  check(#name ".localizedMessage", messages.name.localizedMessage, true);                      \
+  check(#name ".localizedConfirmButtonText", messages.name.localizedConfirmButtonText, false); \
+  check(#name ".localizedCancelButtonText", messages.name.localizedCancelButtonText, false);
+#define TILVANE_CHECK_NOTIFICATION(name)                           \
+  check(#name ".localizedTitle", messages.name.localizedTitle, true); \
+  check(#name ".localizedBody", messages.name.localizedBody, true);
+    TILVANE_MESSAGES_FIELDS(TILVANE_CHECK_MESSAGE, TILVANE_CHECK_NOTIFICATION)
+#undef TILVANE_CHECK_MESSAGE
+#undef TILVANE_CHECK_NOTIFICATION
+  }
 };
 
 TILVANE_JSON_RECORD(Messages) {
