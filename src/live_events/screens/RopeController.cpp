@@ -10,6 +10,7 @@
 #include "live_events/MissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
+#include "live_events/screens/IParrotTutorialHost.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -26,7 +27,8 @@ using app::CoreLevelContext;
 void RopeController::Inject(di::Injector& in) {
   in(_islandTreasureManager)(_parrotEventManager)(_rocketCannonManager)(_missionsManager)
       .Optional(_isolateModeManager)
-      .Optional(_gameStateManager);
+      .Optional(_gameStateManager)
+      .Optional(_parrotTutorialHost);
 }
 
 std::string RopeController::FallAnimationName(int itemCount) {
@@ -78,6 +80,12 @@ void RopeController::Start() {
     }
   }
   if (parrotButton != nullptr) parrotButton->interactable = false;
+  // The parrot's first rope: its tutorial waits for the fall below.
+  const bool parrotHangs = std::find(_objectsToSetPosition.begin(), _objectsToSetPosition.end(),
+                                     parrotWithJarController) != _objectsToSetPosition.end();
+  if (parrotHangs && parrotButton != nullptr && _parrotTutorialHost != nullptr &&
+      _parrotTutorialHost->HasParrotEventTutorial())
+    _parrotTutorialHost->StartParrotEventTutorial(*this, *parrotButton);
   auto finished = [self = engine::Ref<RopeController>(this)] {
     RopeController* rope = self.Get();
     if (rope == nullptr || rope->gameObject().IsDestroying()) return;  // a popup going away cuts the fall short

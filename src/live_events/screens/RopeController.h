@@ -9,7 +9,8 @@
 // When the rope starts, the hanging items take the rope's positions by their order ("Position A" and
 // "ProgressBar A" for the first, B and C for the next; the rope has three places, so a fourth item keeps its
 // place), the parrot's button is blocked and the rope falls ("falling_down_A" to "_C" for one to three items,
-// track 0, once); when the fall ends OnRopeAnimFinished fires and the parrot's button works again. A rope with
+// track 0, once); when the fall ends OnRopeAnimFinished fires and the parrot's button works again. A rope
+// carrying the parrot starts the parrot's tutorial, when the scene's host says it is due, before it falls. A rope with
 // nothing on it hides its skeleton and does nothing more. In the iOS isolate mode the rope is hidden.
 #pragma once
 #include <string>
@@ -36,6 +37,7 @@ class Button;
 
 namespace tilvane::live_events {
 
+class IParrotTutorialHost;
 class IslandTreasureManager;
 class MissionsManager;
 class ParrotEventManager;
@@ -84,6 +86,7 @@ class RopeController : public engine::Component, public di::IInjectable {
   MissionsManager* _missionsManager = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
   app::IGameStateManager* _gameStateManager = nullptr;
+  IParrotTutorialHost* _parrotTutorialHost = nullptr;
 
   std::vector<RopeItemController*> _objectsToSetPosition;
   app::CoreLevelContext _coreLevelContext = app::CoreLevelContext::Main;

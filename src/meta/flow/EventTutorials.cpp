@@ -15,6 +15,11 @@
 #include <cctype>
 #include <string>
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
+#include "storage/ProgressionEventsData.h"
+#include "ui/kit/ParrotPopupController.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/TeamData.h"
 #include "meta/map/tasks/MetaConfigs.h"
@@ -418,6 +423,38 @@ void FashionGameMetaTutorial::StartTutorial(std::function<void()> onComplete) {
               [this] { FinishTutorial(); });
 }
 
+void FashionGameMetaTutorial::StartMiniTutorial() {
+  _onComplete = nullptr;
+  _script.Stop();
+  const meta::tutorials::FashionGameMetaTutorialConfig& config = _tutorialConfigs->fashionGameMetaTutorialConfig;
+  auto buttonPressed = [this](std::function<void()> next) -> std::function<void()> {
+    gui::Button* button = _playButton.Get();
+    if (button == nullptr) return nullptr;
+    return TutorialStepScript::Click(*button)(std::move(next));
+  };
+  _script.Run({{nullptr, TutorialStepScript::Delay(*_coroutineHandler, MiniTutorialDelay)},
+               {[this, &config] {
+                  engine::GameObject* object = FindNamed("FashionGameMetaTutorial", "FashionGameButton");
+                  gui::Button* button = ButtonOfObject(object);
+                  gui::RectTransform* rect = RectOfObject(object);
+                  if (button == nullptr || rect == nullptr) {
+                    _script.Stop();
+                    return EndEarly();
+                  }
+                  _playButton = engine::Ref<gui::Button>(*button);
+                  TutorialCanvasController& canvas = CreateCanvas();
+                  canvas.ShowBlurOverlay();
+                  canvas.ShowTargetedBlurOverlay(*rect, false, true, nullptr);
+                  canvas.ShowArrow(*rect, config.fashionGameButtonArrowAngle, config.fashionGameButtonArrowOffset, 1);
+                  ShowText(config.step1Text, config.step1TextPosition);
+                },
+                buttonPressed}},
+              [this] {
+                DestroyCanvas();
+                EndThroughManager();
+              });
+}
+
 void FashionGameMetaTutorial::FinishTutorial() {
   _script.Stop();
   if (TutorialCanvasController* canvas = Canvas()) {
@@ -533,6 +570,137 @@ void LuckyWheelTutorial::FinishTutorial() {
   }
   DestroyCanvas();
   EndThroughManager();
+}
+
+void ParrotEventTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_coroutineHandler);
+}
+
+bool ParrotEventTutorial::HasCondition() {
+  storage::ProgressionEventsData& data = *_playerPrefsManager->ProgressionEventsData;
+  return data.ParrotLiveEventClientData().isActive && !data.IsParrotTutorialDone();
+}
+
+void ParrotEventTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  core::Log::Warning("[ParrotEventTutorial]: ends early, started without the rope");
+  EndEarly();
+}
+
+ui::ParrotPopupController* ParrotEventTutorial::FindPopup() const {
+  const std::string& name = _tutorialConfigs->parrotEventTutorialsConfig.parrotPopupObjectName;
+  if (!name.empty())
+    if (engine::GameObject* object = engine::Engine::Current().Find(name))
+      if (auto* popup = object->GetComponent<ui::ParrotPopupController>()) return popup;
+  return engine::Engine::Current().FindObjectOfType<ui::ParrotPopupController>();
+}
+
+void ParrotEventTutorial::SetChestInteractable(bool interactable) {
+  live_events::RopeController* rope = _rope.Get();
+  if (rope == nullptr || rope->islandTreasureChestController == nullptr) return;
+  if (gui::Button* chest = ButtonOfObject(&rope->islandTreasureChestController->gameObject()))
+    chest->interactable = interactable;
+}
+
+void ParrotEventTutorial::StartTutorial(live_events::RopeController& rope, gui::Button& parrotButton) {
+  _script.Stop();
+  _onComplete = nullptr;
+  _rope = engine::Ref<live_events::RopeController>(rope);
+  _parrotButton = engine::Ref<gui::Button>(parrotButton);
+  _parrotPopupController = {};
+  _description = {};
+  TutorialCanvasController& canvas = CreateCanvas();
+  const meta::tutorials::ParrotEventTutorialConfig& config = _tutorialConfigs->parrotEventTutorialsConfig;
+  _script.Run(
+      {// The rope falls with the screen held.
+       {[this] { Canvas()->ActiveBlockOverlay(); }, TutorialStepScript::On(rope.OnRopeAnimFinished)},
+       {[this, &config] {
+          Canvas()->DeActiveBlockOverlay();
+          SetChestInteractable(false);
+          ShowText(config.step1Text, config.step1TextPosition);
+          Canvas()->ShowBlurOverlay();
+          gui::Button* parrot = _parrotButton.Get();
+          engine::Transform* parent = parrot != nullptr ? parrot->transform().Parent() : nullptr;
+          auto* rect = parent != nullptr ? parent->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+          if (rect == nullptr) return;
+          Canvas()->ShowTargetedBlurOverlay(*rect, config.step1Padding, {0, 0}, {0, 0}, false, true, nullptr);
+          Canvas()->ShowArrowOnTarget(*rect, config.step1ArrowOffset, {0, 0}, config.step1ArrowAngle, 1);
+        },
+        TutorialStepScript::Click(parrotButton)},
+       // The parrot's own action opens its popup.
+       {[this, &config] {
+          if (gui::Button* parrot = _parrotButton.Get()) parrot->interactable = false;
+          Canvas()->HideTargetedBlurOverlay();
+          Canvas()->HideBlurOverlay();
+          SetChestInteractable(true);
+          Canvas()->HideTextPanel();
+          Canvas()->HideArrow(1);
+          Canvas()->ActiveBlockOverlay();
+          ShowText(config.step2Text, config.step2TextPosition);
+        },
+        TutorialStepScript::Delay(*_coroutineHandler, config.step2Delay)},
+       {[this] {
+          _parrotPopupController = engine::Ref<ui::ParrotPopupController>(FindPopup());
+          ui::ParrotPopupController* popup = _parrotPopupController.Get();
+          if (popup == nullptr) {
+            core::Log::Warning("[ParrotEventTutorial]: the parrot popup is not in the scene");
+            return;
+          }
+          if (popup->description != nullptr) {
+            _description = engine::Ref<engine::GameObject>(*popup->description);
+            popup->description->SetActive(false);
+          }
+          popup->SetScrollbar(1);
+        },
+        [this](std::function<void()> next) -> std::function<void()> {
+          ui::ParrotPopupController* popup = _parrotPopupController.Get();
+          if (popup == nullptr) {
+            next();
+            return nullptr;
+          }
+          popup->SetScrollViewPosition(0, 1, 1, WhileAlive(std::move(next)));
+          return nullptr;
+        }},
+       {[this, &config] {
+          Canvas()->DeActiveBlockOverlay();
+          Canvas()->HideTextPanel();
+          Canvas()->HideBlurOverlay();
+          if (ui::ParrotPopupController* popup = _parrotPopupController.Get()) {
+            const auto jarParent = [popup](std::size_t index) -> gui::RectTransform* {
+              if (index >= popup->jars.size() || popup->jars[index] == nullptr) return nullptr;
+              engine::Transform* parent = popup->jars[index]->transform().Parent();
+              return parent != nullptr ? parent->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+            };
+            if (gui::RectTransform* first = jarParent(0))
+              Canvas()->ShowArrowOnTarget(*first, {0, 0}, config.step3Jar1ArrowOffset, config.step3JarArrowAngle, 1);
+            if (gui::RectTransform* second = jarParent(1))
+              Canvas()->ShowArrowOnTarget(*second, {0, 0}, config.step3JarArrowOffset, config.step3JarArrowAngle, 2);
+          }
+          ShowText(config.step3Text, config.step3TextPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config] {
+          Canvas()->HideArrow(1);
+          Canvas()->HideArrow(2);
+          ShowText(config.step4Text, config.step4TextPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config] { ShowText(config.step5Text, config.step5TextPosition); }, TutorialStepScript::Tap(canvas)}},
+      [this] { FinishTutorial(); });
+}
+
+void ParrotEventTutorial::FinishTutorial() {
+  _script.Stop();
+  if (gui::Button* parrot = _parrotButton.Get()) parrot->interactable = true;
+  if (ui::ParrotPopupController* popup = _parrotPopupController.Get())
+    popup->EndTutorial();
+  else if (engine::GameObject* description = _description.Get())
+    description->SetActive(true);
+  _playerPrefsManager->ProgressionEventsData->SetIsParrotTutorialDone(true);
+  DestroyCanvas();
+  EndThroughManager();
+  RunOnComplete();
 }
 
 }  // namespace tilvane::meta::flow::tutorials

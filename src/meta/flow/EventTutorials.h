@@ -31,6 +31,10 @@ class Button;
 }
 namespace tilvane::live_events {
 class LuckyWheelPopUpController;
+class RopeController;
+}
+namespace tilvane::ui {
+class ParrotPopupController;
 }
 
 namespace tilvane::app {
@@ -136,6 +140,11 @@ class FashionGameMetaTutorial final : public MapTutorial {
   [[nodiscard]] bool HasCondition() override;
   void StartTutorial(std::function<void()> onComplete) override;
   void FinishTutorial() override;
+  // The mini part, when the fashion game's activation popup has closed: a moment later it points at the map's
+  // fashion game button, whose click (its own action runs) ends it; it sets no flag. Without the button it
+  // ends at once.
+  void StartMiniTutorial();
+  static constexpr float MiniTutorialDelay = 0.1f;
 
  private:
   app::CoroutineHandler* _coroutineHandler = nullptr;
@@ -162,6 +171,34 @@ class LuckyWheelTutorial final : public MapTutorial {
   engine::Ref<live_events::LuckyWheelPopUpController> _popup;
   std::uint64_t _closed = 0;
   std::uint64_t _prize = 0;
+};
+
+// Started by the rope that carries the parrot, once the parrot event runs and its tutorial was not shown. It
+// holds the screen while the rope falls, then points at the parrot (the rope's chest cannot be opened
+// meanwhile); the parrot's click opens its popup as usual, whose row scrolls out and back over the jars, and
+// three texts follow, one tap each. The end brings the popup's description and start animations back. A
+// start without the rope ends at once, not done.
+class ParrotEventTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The parrot event's client data is active and the tutorial was not shown.
+  [[nodiscard]] bool HasCondition() override;
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(live_events::RopeController& rope, gui::Button& parrotButton);
+  void FinishTutorial() override;
+
+ private:
+  // The popup the parrot's click opened: the object named in the record, else any parrot popup in the scene.
+  ui::ParrotPopupController* FindPopup() const;
+  void SetChestInteractable(bool interactable);
+
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<live_events::RopeController> _rope;
+  engine::Ref<gui::Button> _parrotButton;
+  engine::Ref<ui::ParrotPopupController> _parrotPopupController;
+  engine::Ref<engine::GameObject> _description;
 };
 
 }  // namespace tilvane::meta::flow::tutorials

@@ -43,6 +43,7 @@
 #include "meta/flow/ShowAccountRetrievedActionHandler.h"
 #include "meta/flow/SquidGameActionHandler.h"
 #include "meta/flow/LuckyWheelScreenHost.h"
+#include "meta/flow/ScreenTutorialHost.h"
 #include "meta/flow/SuperBallActivationMessageActionHandler.h"
 #include "meta/flow/TeamChestMainPopupActionHandler.h"
 #include "meta/flow/TutorialActionHandler.h"
@@ -281,6 +282,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<WelcomeBackPopupHandler>(Container);  // 29
   BindPopupHandler<LuckyWheelPopupHandler>(Container);  // 30
   Container.BindInterfacesAndSelfTo<LuckyWheelScreenHost>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ScreenTutorialHost>().AsSingle();
   BindPopupHandler<PrizeInBoxPopupHandler>(Container);  // 31
   BindPopupHandler<DoubleCoinPopupHandler>(Container);  // 32
   BindPopupHandler<EndlessTreasurePopupHandler>(Container);  // 33

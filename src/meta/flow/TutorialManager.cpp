@@ -143,6 +143,12 @@ bool TutorialManager::HasDoTaskButtonTutorial() { return doTaskButtonTutorial->H
 void TutorialManager::StartDoTaskButtonTutorial() { Start(*doTaskButtonTutorial, "DoTaskButtonTutorial"); }
 bool TutorialManager::HasCatEventTutorial() { return catEventTutorial->HasCondition(); }
 bool TutorialManager::HasParrotEventTutorial() { return !metaSceneData->IsInTutorial() && parrotEventTutorial->HasCondition(); }
+void TutorialManager::StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = parrotEventTutorial;
+  _runningName = "ParrotEventTutorial";
+  parrotEventTutorial->StartTutorial(rope, parrotButton);
+}
 bool TutorialManager::HasSeasonPassTutorialPartOne() { return seasonPassTutorialPartOne->HasCondition(); }
 bool TutorialManager::HasSeasonPassTutorialPartTwo() { return seasonPassTutorialPartTwo->HasCondition(); }
 bool TutorialManager::HasRewardPassTutorialPartOne() { return rewardPassTutorialPartOne->HasCondition(); }
@@ -289,6 +295,12 @@ void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std
 }
 bool TutorialManager::HasFashionGameMetaTutorial() { return fashionGameMetaTutorial->HasCondition(); }
 void TutorialManager::StartFashionGameMetaTutorial() { Start(*fashionGameMetaTutorial, "FashionGameMetaTutorial"); }
+void TutorialManager::StartFashionGameMetaMiniTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = fashionGameMetaTutorial;
+  _runningName = "FashionGameMetaTutorial";
+  fashionGameMetaTutorial->StartMiniTutorial();
+}
 void TutorialManager::StartReferralMetaTutorial() { Start(*referralMetaTutorial, "ReferralMetaTutorial"); }
 void TutorialManager::StartWardrobeTutorial() { Start(*wardrobeTutorial, "WardrobeTutorial"); }
 

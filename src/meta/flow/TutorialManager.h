@@ -30,6 +30,7 @@ namespace tilvane::live_events {
 class BaseSeasonPassPopupController;
 class LeaderboardRecordController;
 class LuckyWheelPopUpController;
+class RopeController;
 class MissionLeaguePopupController;
 }
 namespace tilvane::gui {
@@ -111,6 +112,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartDoTaskButtonTutorial();
   [[nodiscard]] bool HasCatEventTutorial();
   [[nodiscard]] bool HasParrotEventTutorial();  // also false while a tutorial runs
+  void StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton);
   [[nodiscard]] bool HasSeasonPassTutorialPartOne();
   [[nodiscard]] bool HasSeasonPassTutorialPartTwo();
   [[nodiscard]] bool HasRewardPassTutorialPartOne();
@@ -170,6 +172,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();
   void StartFashionGameMetaTutorial();
+  void StartFashionGameMetaMiniTutorial();
   void StartReferralMetaTutorial();
   void StartWardrobeTutorial();
   // The power-up tutorial of the pre-level popup, when the map opened it.

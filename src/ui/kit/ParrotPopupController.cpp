@@ -134,6 +134,11 @@ void ParrotPopupController::SetScrollbar(float value) {
   if (scrollbar) scrollbar->SetValue(value);
 }
 
+void ParrotPopupController::EndTutorial() {
+  if (description) description->SetActive(true);
+  PlayStartAnimations();
+}
+
 void ParrotPopupController::OnDestroy() {
   _timer.Dispose();
   if (_parrotEventManager && _activation) _parrotEventManager->OnActivationStateChange.Remove(_activation);

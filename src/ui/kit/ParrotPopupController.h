@@ -68,6 +68,8 @@ class ParrotPopupController : public PopupController, public di::IInjectable {
   // Tweens the row to `step` / TotalSteps over `duration` after `delay`, then `onComplete`.
   void SetScrollViewPosition(int step, float duration, float delay, std::function<void()> onComplete = {});
   void SetScrollbar(float value);
+  // The parrot tutorial is over: the description comes back and the start animations play.
+  void EndTutorial();
   // The jar's height as drawn: its art's height, read from the jar's rectangle.
   static float JarHeight(const gui::Image& jar);
 

@@ -70,6 +70,12 @@
 #include "teams/screens/ITeamsTournamentTutorial.h"
 #include "storage/RewardData.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "live_events/screens/IParrotTutorialHost.h"
+#include "side_games/fashion/IFashionMiniTutorial.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
+#include "storage/ProgressionEventsData.h"
+#include "ui/kit/ParrotPopupController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "storage/TasksData.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
@@ -1188,6 +1194,102 @@ TEST_F(TutorialManagerTest, TheLuckyWheelTutorialLetsThePlayerSpinOnceAndHandsTh
   }
 }
 
+// The parrot's tutorial, reached through the host the map binds for the rope: nothing but the held screen
+// until the rope has fallen; then a hole and an arrow on the parrot with the rope's chest locked; the parrot's
+// click unlocks the chest, and its popup (its description hidden) scrolls back to the start before the jars
+// are pointed at; three more taps save the flag and bring the description back.
+TEST_F(TutorialManagerTest, TheParrotTutorialWaitsForTheRopeThenWalksThroughThePopupsJars) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& progression = *Prefs().ProgressionEventsData;
+  const auto& config = Configs().parrotEventTutorialsConfig;
+  auto& host = Scene<live_events::IParrotTutorialHost>();
+  progression.SetIsParrotTutorialDone(false);
+  auto client = progression.ParrotLiveEventClientData();
+  client.isActive = false;
+  progression.SetParrotLiveEventClientData(client);
+  EXPECT_FALSE(host.HasParrotEventTutorial()) << "not while the event is off";
+  client.isActive = true;
+  progression.SetParrotLiveEventClientData(client);
+  ASSERT_TRUE(host.HasParrotEventTutorial());
+
+  engine::GameObject& ropeObject = engine::GameObject::Create("Rope");
+  ropeObject.AddComponent<gui::RectTransform>();
+  auto& rope = ropeObject.AddComponent<live_events::RopeController>();
+  engine::GameObject& chest = engine::GameObject::Create("Chest");
+  chest.AddComponent<gui::RectTransform>();
+  auto& chestButton = chest.AddComponent<gui::Button>();
+  chest.transform().SetParent(&ropeObject.transform(), false);
+  rope.islandTreasureChestController = &chest.AddComponent<live_events::RopeItemController>();
+  engine::GameObject& parrot = engine::GameObject::Create("Parrot");
+  auto& parrotRect = parrot.AddComponent<gui::RectTransform>();
+  parrot.transform().SetParent(&ropeObject.transform(), false);
+  engine::GameObject& parrotButtonObject = engine::GameObject::Create("ParrotButton");
+  parrotButtonObject.AddComponent<gui::RectTransform>();
+  auto& parrotButton = parrotButtonObject.AddComponent<gui::Button>();
+  parrotButtonObject.transform().SetParent(&parrot.transform(), false);
+  parrotButton.onClick.Add([this] { Scene<PopupManager>().ShowPopup<ParrotPopupHandler>(); });
+
+  host.StartParrotEventTutorial(rope, parrotButton);
+  ASSERT_EQ(Manager().RunningTutorialName(), "ParrotEventTutorial");
+  EXPECT_FALSE(Manager().HasParrotEventTutorial());
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  harness.RunFor(0.5);
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf()) << "the screen is held while the rope falls";
+  EXPECT_FALSE(overlay.textPanelTransform->gameObject().ActiveSelf());
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn());
+
+  rope.OnRopeAnimFinished.Invoke();
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_FALSE(chestButton.interactable) << "the chest cannot be opened while the parrot is shown";
+  EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the parrot moves it on";
+  rope.OnRopeAnimFinished.Invoke();  // a second fall reaches nothing
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  (void)parrotRect;
+
+  parrotButton.onClick.Invoke();
+  EXPECT_TRUE(chestButton.interactable);
+  EXPECT_FALSE(parrotButton.interactable);
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_FALSE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf());
+  ASSERT_TRUE(harness.RunUntil([&] { return harness.Engine().FindObjectOfType<ui::ParrotPopupController>() != nullptr; }, 120));
+  auto* popup = harness.Engine().FindObjectOfType<ui::ParrotPopupController>();
+  ASSERT_NE(popup->description, nullptr);
+
+  ASSERT_TRUE(harness.RunUntil([&] { return overlay.TextKey() == config.step3Text.tableEntryReference.key; }, 600));
+  EXPECT_FALSE(popup->description->ActiveSelf()) << "the popup keeps its description back for the tutorial";
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  EXPECT_EQ(overlay.arrow1->gameObject().ActiveSelf(), popup->jars.size() > 0);
+  EXPECT_EQ(overlay.arrow2->gameObject().ActiveSelf(), popup->jars.size() > 1);
+  for (const auto* text : {&config.step3Text, &config.step4Text, &config.step5Text}) {
+    SCOPED_TRACE(text->tableEntryReference.key);
+    EXPECT_EQ(overlay.TextKey(), text->tableEntryReference.key);
+    EXPECT_FALSE(progression.IsParrotTutorialDone());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    if (text == &config.step3Text) {
+      EXPECT_FALSE(overlay.arrow2->gameObject().ActiveSelf());
+    }
+  }
+  harness.RunFrames(1);
+  EXPECT_TRUE(progression.IsParrotTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(parrotButton.interactable);
+  EXPECT_TRUE(popup->description->ActiveSelf());
+  EXPECT_FALSE(host.HasParrotEventTutorial());
+  popup->ClosePopup();
+  harness.RunFor(1.0);
+  engine::Engine::Current().Destroy(ropeObject);
+}
+
 // The teams tournament's popup reaches the tutorial through the interface the map binds. Five taps: the crowns,
 // the top teams lifted, then (the popup on its own-team tab) the player's team lifted after the top teams are
 // back, and the info button; the end saves the flag and opens the information once.
@@ -1399,6 +1501,42 @@ TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceI
   EXPECT_TRUE(fashion.IsMetaTutorialDone());
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(handle.IsAlive());
+}
+
+std::string HoleName(const TutorialCanvasController& overlay);
+
+// The fashion game's mini tutorial, as its activation popup starts it on closing: a moment later a hole and an
+// arrow on the map's fashion game button; its click (its own action still runs) ends it without the flag.
+TEST_F(TutorialManagerTest, TheFashionMiniTutorialPointsAtTheFashionButtonUntilItIsPressed) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& fashion = *Prefs().FashionData;
+  fashion.SetIsMetaTutorialDone(false);
+  engine::GameObject* object = engine::Engine::Current().Find("FashionGameButton", true);
+  ASSERT_NE(object, nullptr);
+  object->SetActive(true);  // the map shows it once the fashion game is on
+  Scene<side_games::IFashionMiniTutorial>().StartFashionGameMetaMiniTutorial();
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Overlays().empty()) << "nothing before its moment";
+  harness.RunFor(0.3);
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_EQ(HoleName(overlay), "FashionGameButton");
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), Configs().fashionGameMetaTutorialConfig.step1Text.tableEntryReference.key);
+  EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the button moves it on";
+  gui::Button* button = object->GetComponent<gui::Button>();
+  if (button == nullptr) button = object->GetComponentsInChildren<gui::Button>(false).front();
+  int presses = 0;
+  button->onClick.Add([&presses] { ++presses; });
+  button->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(fashion.IsMetaTutorialDone()) << "the mini part leaves the main part due";
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "meta/flow/ScreenTutorialHost.h"
+
+#include "meta/flow/TutorialManager.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::meta {
+
+void ScreenTutorialHost::Inject(di::Injector& in) { in.Optional(_tutorialManager); }
+
+bool ScreenTutorialHost::HasParrotEventTutorial() {
+  return _tutorialManager != nullptr && _tutorialManager->HasParrotEventTutorial();
+}
+
+void ScreenTutorialHost::StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton) {
+  if (_tutorialManager != nullptr) _tutorialManager->StartParrotEventTutorial(rope, parrotButton);
+}
+
+void ScreenTutorialHost::StartFashionGameMetaMiniTutorial() {
+  if (_tutorialManager != nullptr) _tutorialManager->StartFashionGameMetaMiniTutorial();
+}
+
+}  // namespace tilvane::meta
