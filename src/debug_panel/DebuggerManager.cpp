@@ -65,6 +65,7 @@
 #include "meta/map/tasks/TaskModel.h"
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/di/Injector.h"
+#include "ui/kit/CinematicLoadingController.h"
 #include "server/CohortManager.h"
 #include "server/DDADataManager.h"
 #include "server/ServerData.h"
@@ -111,6 +112,9 @@ DebuggerManager::~DebuggerManager() {
 }
 
 void DebuggerManager::Inject(di::Injector& in) {
+  ui::CinematicLoadingController::Factory* trailerLoaderFactory = nullptr;
+  in.Optional(trailerLoaderFactory);
+  _trailerLoaderFactory = trailerLoaderFactory;
   in.Optional(_packages).Optional(_shopManager).Optional(_buildConfigs).Optional(_adNetworkManager)
       .Optional(_isolateModeManager);
   in.Optional(_gameStateManager).Optional(_iapConfig).Optional(_levelModelManager).Optional(_playerPrefsManager)

@@ -20,6 +20,7 @@
 
 #include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "storage/AdNetwork.h"
 #include "storage/AdZone.h"
 
@@ -107,6 +108,7 @@ class NakamaNotificationManager;
 class ReferralManager;
 }  // namespace tilvane::social
 namespace tilvane::ui {
+class CinematicLoadingController;
 class WelcomeBackManager;
 }
 namespace tilvane::analytics {
@@ -262,6 +264,8 @@ class DebuggerManager : public di::IInitializable {
   void TestPurchase();
   void ScheduleNotificationsNow();
   void ScheduleTestNotification(int timeFromNowSeconds);
+  // Leaves for the trailer scene, which plays the opening film and comes back to the map.
+  void PlayTrailer();
   void SetPiggyBankActivationData(int piggyBankCoin, int piggyBankPurchasedCount, bool isPiggyBankIntroShown);
   // `passedTime` is the last visit as a stored date-time, not a length of time.
   void SetWelcomeBackData(std::int64_t passedTime);
@@ -358,6 +362,7 @@ class DebuggerManager : public di::IInitializable {
   economy::PiggyBankManager* _piggyBankManager = nullptr;
   economy::ChainOfferManager* _chainOfferManager = nullptr;
   ui::WelcomeBackManager* _welcomeBackManager = nullptr;
+  di::PlaceholderFactory<ui::CinematicLoadingController*>* _trailerLoaderFactory = nullptr;
   live_events::NLManager* _nlManager = nullptr;
   live_events::SquidGameManager* _squidGameManager = nullptr;
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;

@@ -83,6 +83,10 @@ void DebuggerManager::ScheduleTestNotification(int timeFromNowSeconds) {
   if (_notificationManager) _notificationManager->ScheduleTestNotification(timeFromNowSeconds);
 }
 
+void DebuggerManager::PlayTrailer() {
+  if (_trailerLoaderFactory != nullptr) _trailerLoaderFactory->Create();
+}
+
 void DebuggerManager::SetPiggyBankActivationData(int piggyBankCoin, int piggyBankPurchasedCount,
                                                  bool isPiggyBankIntroShown) {
   if (!_playerPrefsManager || !_playerPrefsManager->MonetizationEventsData) return;

@@ -220,6 +220,7 @@ const std::map<std::string, Command>& Commands() {
     c.emplace("TestPurchase", Make(&M::TestPurchase, none));
     c.emplace("ScheduleNotificationsNow", Make(&M::ScheduleNotificationsNow, none));
     c.emplace("ScheduleTestNotification", Make(&M::ScheduleTestNotification, {"timeFromNowSeconds"}));
+    c.emplace("PlayTrailer", Make(&M::PlayTrailer, none));
     c.emplace("SetPiggyBankActivationData", Make(&M::SetPiggyBankActivationData,
                                                  {"piggyBankCoin", "piggyBankPurchasedCount", "isPiggyBankIntroShown"}));
     c.emplace("SetWelcomeBackData", Make(&M::SetWelcomeBackData, {"passedTime"}));

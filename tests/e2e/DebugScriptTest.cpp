@@ -148,3 +148,38 @@ TEST(DebugScriptTest, TheDueMiniGameLevelIsWonOnceWhetherThePuzzleIsOpenOrNot) {
 
 }  // namespace
 }  // namespace tilvane::testing
+
+namespace tilvane::testing {
+namespace {
+
+TEST(DebugScriptTest, TheTrailerEntryLeavesForTheTrailerSceneWhoseFilmComesBackToTheMap) {
+  const auto lines = RunScript(
+      "{\"cmd\":\"frames\",\"n\":450}\n"
+      "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":240}\n"
+      "{\"debug\":\"PlayTrailer\"}\n"
+      "{\"cmd\":\"frames\",\"n\":3}\n"
+      "{\"cmd\":\"state\"}\n"
+      "{\"cmd\":\"frames\",\"n\":30}\n"
+      "{\"cmd\":\"state\"}\n"
+      "{\"cmd\":\"click\",\"path\":\"Cinematic(Clone)/SkipButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":60}\n"
+      "{\"cmd\":\"state\"}\n",
+      kDeveloperBuild);
+  ASSERT_EQ(lines.size(), 4u);
+  auto has = [](const Json& state, const std::string& path) {
+    for (const Json& object : state["objects"])
+      if (object["path"] == path) return true;
+    return false;
+  };
+  EXPECT_EQ(lines[1]["scene"], "MainWorld") << "the load waits a tenth of a second";
+  EXPECT_EQ(lines[2]["scene"], "CinematicTrailer");
+  EXPECT_TRUE(has(lines[2], "Cinematic(Clone)/SkipButton"));
+  EXPECT_FALSE(has(lines[2], "CinematicLoading(Clone)")) << "the loader goes once the load is done";
+  EXPECT_EQ(lines[3]["scene"], "MainWorld");
+  EXPECT_EQ(lines[3]["game"]["state"], "Map");
+  EXPECT_TRUE(has(lines[3], "MapHud")) << "the map is back";
+}
+
+}  // namespace
+}  // namespace tilvane::testing

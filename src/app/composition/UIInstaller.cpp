@@ -1,6 +1,9 @@
 #include "app/composition/UIInstaller.h"
 
+#include "app/config/BuildConfigs.h"
+#include "app/config/Settings.h"
 #include "app/config/UIPrefabs.h"
+#include "app/splash/CinematicFactory.h"
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
@@ -33,6 +36,7 @@
 #include "ui/EmailSignInPopupController.h"
 #include "ui/kit/AvatarController.h"
 #include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/CinematicLoadingController.h"
 #include "ui/kit/CinematicSceneController.h"
 #include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/EmailInputPopupController.h"
@@ -95,7 +99,7 @@ std::string ClassName(const std::type_info& type) {
 
 }  // namespace
 
-void UIInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
+void UIInstaller::Inject(di::Injector& in) { in(_uiPrefabs).Optional(_buildConfigs); }
 
 template <class TView, class TFactory>
 void UIInstaller::Record(std::string UIPrefabs::*field, const char* id) {
@@ -169,6 +173,13 @@ void UIInstaller::InstallBindings() {
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
   BindView<CreditController>(&UIPrefabs::Credit);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);
+  // The splash plays the opening film on a first start; scripted and test runs start without it.
+  if (!Settings::GetBool("developer", "skipCinematic", "TILVANE_SKIP_INTRO").value_or(false)) {
+    Container.BindFactory<CinematicFactory>().FromComponentInNewTemplate<CinematicSceneController>(_uiPrefabs->cinematic);
+  }
+  RegisterCinematicTrailerScene(_uiPrefabs->cinematic, _buildConfigs != nullptr && _buildConfigs->isForeign);
+  Container.BindFactory<CinematicLoadingController::Factory>().FromComponentInNewTemplate(
+      CinematicLoadingController::TemplatePath);
   BindView<RewardsCanvasController>(&UIPrefabs::IslandTreasureRewards);
   BindView<SuperBallActivationController>(&UIPrefabs::superBallActivationCanvas);
   BindView<RewardsCanvasTeamChestController>(&UIPrefabs::teamChestRewardCanvas);

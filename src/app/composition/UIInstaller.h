@@ -21,6 +21,7 @@ class Injector;
 
 namespace tilvane::app {
 
+struct BuildConfigs;
 struct UIPrefabs;
 
 class UIInstaller final : public di::Installer {
@@ -56,6 +57,7 @@ class UIInstaller final : public di::Installer {
   void Record(std::string UIPrefabs::*field, const char* id = nullptr);
 
   UIPrefabs* _uiPrefabs = nullptr;
+  const BuildConfigs* _buildConfigs = nullptr;
   std::vector<ViewFactory> _viewFactories;
 };
 

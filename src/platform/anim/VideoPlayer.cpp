@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 
 namespace tilvane::anim {
 
@@ -40,9 +41,20 @@ void VideoPlayer::Update() {
     _preparing = false;
     _prepared = true;
   }
-  if (!_playing) return;
+  if (!_playing) return ShowFrame();
   _time = std::min(length, _time + core::Time::DeltaTime());
   if (_time >= length) _playing = false;
+  ShowFrame();
+}
+
+void VideoPlayer::ShowFrame() {
+  if (frames.empty()) return;
+  const auto count = static_cast<int>(frames.size());
+  const int shown = length > 0.0f ? std::min(count - 1, static_cast<int>(_time / length * static_cast<float>(count))) : 0;
+  for (int i = 0; i < count; ++i) {
+    if (engine::GameObject* frame = frames[static_cast<std::size_t>(i)].Get(); frame != nullptr && frame->ActiveSelf() != (i == shown))
+      frame->SetActive(i == shown);
+  }
 }
 
 }  // namespace tilvane::anim

@@ -2,14 +2,23 @@
 
 #include <string>
 
+#include "app/config/BuildConfigs.h"
+#include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
+#include "platform/json/JsonFields.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "ui/kit/AvatarController.h"
 #include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/CinematicLoadingController.h"
 #include "ui/kit/CinematicSceneController.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/EventSystem.h"
 #include "ui/kit/FashionOfferPopupController.h"
 #include "ui/kit/InstantShowDownRewardCanvasController.h"
 #include "ui/kit/IslandTreasurePopupController.h"
@@ -214,13 +223,115 @@ void RegisterVideoPlayer(const std::string& path) {
   });
 }
 
+// The opening film's two cuts, authored in ui/Cinematic: each a clip of still frames with a caption, shown in
+// turn over its length.
+struct CinematicFrame {
+  std::string sprite;
+  std::string caption;
+};
+struct CinematicCut {
+  std::string clip;
+  float length = 0.0f;
+  std::vector<CinematicFrame> frames;
+};
+struct CinematicCuts {
+  CinematicCut domestic;
+  CinematicCut foreign;
+};
+TILVANE_JSON_RECORD(CinematicFrame) {
+  f("sprite", r.sprite);
+  f("caption", r.caption);
+}
+TILVANE_JSON_RECORD(CinematicCut) {
+  f("clip", r.clip);
+  f("length", r.length, json::Check::Positive);
+  f("frames", r.frames);
+}
+TILVANE_JSON_RECORD(CinematicCuts) {
+  f("domestic", r.domestic);
+  f("foreign", r.foreign);
+}
+
+constexpr const char* CinematicCutsPath = "ui/Cinematic";
+
+anim::VideoPlayer& CinematicCutView(engine::GameObject& root, const char* name, const CinematicCut& cut) {
+  using namespace gui::widgets;
+  engine::GameObject& view = Child(root, name);
+  Place(view, {720, 1280});
+  auto& player = view.AddComponent<anim::VideoPlayer>();
+  player.url = cut.clip;
+  player.length = cut.length;
+  player.prepareFrames = 0;
+  int index = 0;
+  for (const CinematicFrame& frame : cut.frames) {
+    const std::string frameName = "Frame" + std::to_string(index++);
+    engine::GameObject& shot = Child(view, frameName.c_str());
+    Place(shot, {720, 1280});
+    engine::GameObject& picture = Child(shot, "Picture");
+    Place(picture, {360, 360}, {0, 120});
+    Picture(picture, frame.sprite);
+    Label(shot, "Caption", 48, {640, 200}, {0, -220}, engine::Color::White()).SetText(frame.caption);
+    player.frames.emplace_back(&shot);
+    if (index > 1) shot.SetActive(false);
+  }
+  return player;
+}
+
+// The opening film over everything: the edition's cut on black, and the skip button at the bottom.
+void RegisterCinematic(const std::string& path) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  const auto text = engine::Resources::LoadText(CinematicCutsPath);
+  if (!text) throw app::ConfigLoadError(CinematicCutsPath, "", "the file is missing");
+  json::FieldReader<app::ConfigLoadError> reader{CinematicCutsPath};
+  const json::Json root = reader.Parse(*text);
+  if (!root.is_object()) reader.Fail("not a JSON object");
+  CinematicCuts cuts;
+  reader.ReadRoot(root, cuts);
+  for (const CinematicCut* cut : {&cuts.domestic, &cuts.foreign}) {
+    if (cut->frames.empty()) reader.Fail("a cut needs at least one frame");
+  }
+  engine::Resources::RegisterTemplate(path, [cuts = std::move(cuts)](engine::GameObject& rootObject) {
+    using namespace gui::widgets;
+    // Over the map splash (800) and its black overlay, under the start-up loading screen (900).
+    constexpr int CinematicSortingOrder = 850;
+    ScreenRoot(rootObject, CinematicSortingOrder);
+    auto& film = rootObject.AddComponent<CinematicSceneController>();
+    engine::GameObject& back = Child(rootObject, "Black");
+    back.AddComponent<gui::RectTransform>().StretchToParent();
+    Picture(back, "white", engine::Color{0, 0, 0, 1}, true);
+    film.domesticVideoPlayer = &CinematicCutView(rootObject, "DomesticVideo", cuts.domestic);
+    film.foreignVideoPlayer = &CinematicCutView(rootObject, "ForeignVideo", cuts.foreign);
+    film.button = &TextButton(rootObject, "SkipButton", "button_grey", {0, -540}, "settings.cinematic.skip", "Skip");
+  });
+}
+
 }  // namespace
+
+void RegisterCinematicTrailerScene(const std::string& filmPath, bool isForeign) {
+  if (!engine::Resources::HasTemplate(CinematicLoadingController::TemplatePath)) {
+    engine::Resources::RegisterTemplate(CinematicLoadingController::TemplatePath, [](engine::GameObject& root) {
+      root.AddComponent<CinematicLoadingController>();
+    });
+  }
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  if (filmPath.empty() || scenes.HasScene(CinematicLoadingController::TrailerSceneName)) return;
+  scenes.RegisterScene(CinematicLoadingController::TrailerSceneName, [filmPath, isForeign](engine::Scene&) {
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+    auto& film = engine::Resources::Instantiate<CinematicSceneController>(filmPath);
+    app::BuildConfigs edition;
+    edition.isForeign = isForeign;
+    film.Begin([] { engine::Engine::Current().Scenes().LoadScene(CinematicLoadingController::ReturnSceneName); }, &edition, nullptr);
+  });
+}
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RewardViewTemplates::Register(prefabs);
   RegisterUpdatePrompt(prefabs.updatePrompt);
   RegisterTermsPopups(prefabs);
-  Least<CinematicSceneController>(prefabs.cinematic, true);
+  RegisterCinematic(prefabs.cinematic);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "CompositionFixture.h"
 #include "app/composition/GameRoot.h"
 #include "app/services/ProjectData.h"
@@ -19,6 +23,10 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/gui/Text.h"
+#include "platform/anim/VideoPlayer.h"
+#include "platform/core/Time.h"
+#include "ui/kit/CinematicSceneController.h"
 #include "server/ServerData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -85,8 +93,84 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
   ASSERT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);
   ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120));
   EXPECT_EQ(finished, 1);
-  EXPECT_FALSE(prefs.GameData->IsCinematicSeen()) << "no film view yet: the film waits for a later start";
+  EXPECT_FALSE(prefs.GameData->IsCinematicSeen()) << "a scripted start leaves the film out and does not mark it seen";
   EXPECT_FALSE(app.Resolve<UpdateManager>().IsMapInSplashState);
+}
+
+// A player's first start outside the scripted runs: the opening film plays after the splash's play button.
+class FirstStartFilmTest : public StartupChainTest {
+ protected:
+  FirstStartFilmTest() {
+    if (const char* skip = std::getenv("TILVANE_SKIP_INTRO")) _skip = skip;
+    setenv("TILVANE_SKIP_INTRO", "0", 1);
+  }
+  ~FirstStartFilmTest() override {
+    if (_skip) setenv("TILVANE_SKIP_INTRO", _skip->c_str(), 1);
+    else unsetenv("TILVANE_SKIP_INTRO");
+  }
+
+  // Starts the game up to the map splash, with a scene object the film must hide, and presses play.
+  ui::CinematicSceneController& PressPlay() {
+    harness.Engine().Scenes().LoadScene(StartupSceneName);
+    EXPECT_TRUE(harness.RunUntil([&] { return root.IsStarted(); }, 600));
+    scene = std::make_unique<di::DiContainer>(&root.Container());
+    scene->Install<SplashActionsInstaller>();
+    scene->Resolve<SplashActionsManager>().Initialize();
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    auto& splash = dynamic_cast<MetaSceneSplashController&>(*scene->Resolve<meta::MapSplashFactory>().Create());
+    splashObject = splash.gameObject();
+    splash.OnSplashFinished.Add([this] { ++finished; });
+    blocker = &engine::GameObject::Create("Hud");
+    blocker->SetTag(ui::CinematicSceneController::BlockerTag);
+    EXPECT_TRUE(harness.RunUntil([&] { return splash.buttonsContainer->ActiveSelf(); }, 600));
+    EXPECT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);
+    auto* film = harness.Engine().FindObjectOfType<ui::CinematicSceneController>();
+    EXPECT_NE(film, nullptr) << "the film opens at once";
+    return *film;
+  }
+  bool Seen() { return root.Container().Resolve<storage::PlayerPrefsManager>().GameData->IsCinematicSeen(); }
+
+  engine::Ref<engine::GameObject> splashObject;
+  engine::GameObject* blocker = nullptr;
+  int finished = 0;
+
+ private:
+  std::optional<std::string> _skip;
+};
+
+TEST_F(FirstStartFilmTest, TheFilmPlaysTheEditionsCutForItsLengthThenTheSplashGoesOnToTheMap) {
+  ui::CinematicSceneController& film = PressPlay();
+  const double start = core::Time::CurrentTime();
+  engine::Ref<engine::GameObject> object(film.gameObject());
+  ASSERT_NE(film.VideoPlayer(), nullptr);
+  EXPECT_EQ(film.VideoPlayer(), root.Container().Resolve<BuildConfigs>().isForeign ? film.foreignVideoPlayer
+                                                                                    : film.domesticVideoPlayer);
+  EXPECT_FALSE(blocker->ActiveSelf()) << "what the film covers is hidden while it plays";
+  harness.RunFor(1.0);
+  EXPECT_TRUE(film.VideoPlayer()->IsPlaying());
+  EXPECT_EQ(finished, 0) << "the splash waits for the film";
+  EXPECT_FALSE(Seen());
+
+  const float length = film.VideoPlayer()->Length();
+  ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 60 * 20));
+  EXPECT_NEAR(core::Time::CurrentTime() - start, length, 0.1) << "the film ends after its length";
+  EXPECT_TRUE(Seen());
+  EXPECT_TRUE(blocker->ActiveSelf());
+  ASSERT_TRUE(harness.RunUntil([&] { return finished == 1; }, 300)) << "the splash goes on to the map";
+  EXPECT_FALSE(splashObject.IsAlive());
+}
+
+TEST_F(FirstStartFilmTest, SkipEndsTheFilmAtOnceAndMarksItSeen) {
+  ui::CinematicSceneController& film = PressPlay();
+  engine::Ref<engine::GameObject> object(film.gameObject());
+  harness.RunFor(0.5);
+  ASSERT_EQ(gui::Click(film.button->gameObject()), gui::ClickResult::Clicked);
+  EXPECT_FALSE(film.button->interactable) << "a second press does nothing";
+  harness.RunFrames(2);
+  EXPECT_FALSE(object.IsAlive());
+  EXPECT_TRUE(Seen());
+  EXPECT_TRUE(blocker->ActiveSelf());
+  EXPECT_TRUE(harness.RunUntil([&] { return finished == 1; }, 300));
 }
 
 }  // namespace

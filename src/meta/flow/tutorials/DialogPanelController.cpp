@@ -14,6 +14,8 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/di/Injector.h"
+#include "server/HttpDownloadAdapter.h"
+#include "ui/kit/DownloadedPictureView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -45,7 +47,8 @@ void DialogPanelController::Inject(di::Injector& in) {
       .Optional(localizationHelper)
       .Optional(taskData)
       .Optional(coroutineHandler)
-      .Optional(uiEventManager);
+      .Optional(uiEventManager)
+      .Optional(httpDownloadAdapter);
 }
 
 void DialogPanelController::OnEnable() {
@@ -124,7 +127,6 @@ void DialogPanelController::SetBackground() {
     }
     return;
   }
-  // A downloaded picture would come from the download cache; until it keeps pictures the image stays empty.
   const std::string& sprite = _data.BackgroundSprite;
   if (sprite.empty() && _data.RemoteBackgroundUrl.empty()) return;
   gui::Image* shown = _data.IsFullScreen ? fullScreenBackground : background;
@@ -132,6 +134,9 @@ void DialogPanelController::SetBackground() {
   if (shown) {
     shown->gameObject().SetActive(true);
     shown->sprite = sprite;
+    // A downloaded background comes from the download cache; one that is not cached shows nothing.
+    if (sprite.empty() && httpDownloadAdapter != nullptr)
+      ui::DownloadedPictureView::Show(shown, httpDownloadAdapter->GetCachedSprite(_data.RemoteBackgroundUrl));
   }
   if (hidden) hidden->gameObject().SetActive(false);
 }

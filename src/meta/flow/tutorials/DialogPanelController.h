@@ -27,6 +27,9 @@ class MetaProgressEventEmitter;
 namespace tilvane::anim {
 class SkeletonAnimation;
 }
+namespace tilvane::server {
+class HttpDownloadAdapter;
+}
 namespace tilvane::app {
 class CoroutineHandler;
 class LocalizationHelper;
@@ -95,6 +98,7 @@ class DialogPanelController final : public engine::Component {
   const app::LocalizationHelper* localizationHelper = nullptr;
   TaskData* taskData = nullptr;
   app::CoroutineHandler* coroutineHandler = nullptr;
+  server::HttpDownloadAdapter* httpDownloadAdapter = nullptr;
   ui::UIEventManager* uiEventManager = nullptr;
 
   std::vector<gui::CanvasGroup*> canvasGroups;
