@@ -39,6 +39,7 @@ void ValidateTaskObjects(const TaskContainer& container, const app::MapObjectsCo
     const auto& versions = container.taskModelVersions[i].taskModelVersions;
     for (std::size_t v = 0; v < versions.size(); ++v) {
       const TaskModel& model = versions[v].taskModel;
+      if (model.context == TaskContext::FashionGame) continue;  // these change the fashion rooms' objects
       auto checkPart = [&](const TaskPart& part, const char* partName) {
         for (std::size_t s = 0; s < part.steps.size(); ++s)
           for (std::size_t o = 0; o < part.steps[s].objectsToTransformData.size(); ++o) {

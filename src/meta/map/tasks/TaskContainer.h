@@ -58,7 +58,8 @@ TILVANE_JSON_RECORD(TaskContainer) {
 // task number repeats, an entry's versions carry its number. Throws app::ConfigLoadError naming the source
 // and the field.
 void ValidateTaskContainer(const TaskContainer& container, const std::string& source);
-// Every object a transformation step names is carried by some map of the map objects' cohorts.
+// Every object a transformation step of a map task names is carried by some map of the map objects'
+// cohorts (fashion tasks change the fashion rooms' objects instead).
 void ValidateTaskObjects(const TaskContainer& container, const app::MapObjectsContainer& mapObjects,
                          const std::string& source);
 
