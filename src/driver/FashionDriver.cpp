@@ -142,6 +142,8 @@ void AddFashionScene(ScriptDriver& driver, std::function<app::GameRoot*()> root)
       StagePhase(*event, "active");
       event->SaveData();
       event->SetActivationData();
+      // The command stands for the map's button after the activation scenario, which it skips.
+      game->Container().Resolve<storage::PlayerPrefsManager>().FashionData->SetIsFashionGameActivationScenarioShown(true);
     }
     game->Container().Resolve<app::IGameStateManager>().ChangeState(app::GameState::FashionGame, app::CoreLevelContext::Main);
     return std::nullopt;

@@ -336,6 +336,9 @@ void MapHud::Initialize() {
   Place(fashionTimer, {200, 40}, {0, 92});
   fashion.timerController = &fashionTimer.AddComponent<ui::TimerController>();
   fashion.timerController->remainedTimeText = &Label(fashionTimer, "Time", 26, {200, 40}, {}, Color::White());
+  fashion.timerController->remainedDaysText = fashion.timerController->remainedTimeText;
+  fashion.timerController->remainedDaysLabel.tableEntryReference.key = "timer.days";
+  fashion.timerController->remainedDaysLabel.defaultValue = "{0} days";
   GameObject& fashionCash = Child(fashionPress.gameObject(), "CollectedItems");
   Place(fashionCash, {140, 50}, {150, 0});
   fashion.collectedItemsCanvasGroup = &fashionCash.AddComponent<gui::CanvasGroup>();

@@ -26,6 +26,7 @@
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "economy/offers/DoubleCoinManager.h"
 #include "meta/flow/DoubleCoinMetaManager.h"
+#include "live_events/FashionGameManager.h"
 #include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMetaManager.h"
@@ -43,6 +44,7 @@
 #include "server/LiveEventConfigReceivers.h"
 #include "platform/core/Clock.h"
 #include "live_events/framework/LiveEventTime.h"
+#include "storage/FashionData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SquidGameData.h"
 #include "storage/RewardData.h"
@@ -177,8 +179,8 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        [this] { App<storage::PlayerPrefsManager>().RewardPassData->SetHasPostEventRewards(true); }, 10, true,
        [this] { return !App<live_events::RewardPassManager>().HasFinishedEventRewards(); }},
       {"FashionGameActivationScenarioActionHandler",
-       [this] { Scene<FashionGameMetaManager>().IsActivationScenarioDue = true; }, 4, false,
-       [this] { return Scene<FashionGameMetaManager>().ActivationScenariosStarted == 1; }},
+       [this] { App<live_events::FashionGameManager>().liveEventClientData.isActive = true; }, 4, false,
+       [this] { return App<storage::PlayerPrefsManager>().FashionData->IsFashionGameActivationScenarioShown(); }},
       {"OpenNLActionHandler", [this] { Scene<NLMetaManager>().IsOpenDue = true; }, 1, false,
        [this] { return Scene<NLMetaManager>().Opened == 1; }},
       {"OpenNLActionHandler", [this] { App<live_events::NLManager>().IsScenarioJustShown = true; }, 50, false,

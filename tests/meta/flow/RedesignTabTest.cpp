@@ -7,12 +7,14 @@
 #include "MetaSceneVisit.h"
 #include "app/config/FashionGameConfig.h"
 #include "app/states/GameStateManager.h"
+#include "live_events/FashionGameManager.h"
 #include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/map/tasklist/RedesignTab.h"
 #include "meta/map/tasklist/TaskListTabsController.h"
 #include "meta/map/tasks/RedesignTabManager.h"
+#include "meta/map/tasks/TaskData.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -129,10 +131,12 @@ TEST_F(RedesignTabTest, TheFashionCardClosesTheTaskListAndPlaysTheDueScenario) {
   OpenAlbum();
   auto* fashion = Alive<RedesignFashionCardController>();
   ASSERT_NE(fashion, nullptr);
-  auto& scenario = scene->Container().Resolve<FashionGameMetaManager>();
-  scenario.IsActivationScenarioDue = true;
+  root.Container().Resolve<live_events::FashionGameManager>().liveEventClientData.isActive = true;
   fashion->OnOpenClicked();
-  EXPECT_EQ(scenario.ActivationScenariosStarted, 1);
+  const TaskModel* playing = scene->Container().Resolve<TaskData>().TaskModel;
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(playing->number, root.Container().Resolve<app::FashionGameConfig>().fashionInitialScenarioTaskNumber);
+  EXPECT_FALSE(scene->Container().Resolve<FashionGameMetaManager>().ShouldPlayActivationScenario()) << "playing now";
   harness.RunFor(1.0);
   EXPECT_EQ(Alive<TaskListTabsController>(), nullptr) << "the task list closed";
 }

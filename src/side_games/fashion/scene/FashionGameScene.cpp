@@ -63,6 +63,7 @@
 #include "side_games/fashion/FashionGameStateManager.h"
 #include "side_games/fashion/FashionGeneralConfig.h"
 #include "side_games/fashion/FashionHudController.h"
+#include "side_games/fashion/FashionTimerController.h"
 #include "side_games/fashion/FashionRoomManager.h"
 #include "side_games/fashion/FashionSceneData.h"
 #include "side_games/fashion/FashionUIPrefabs.h"
@@ -80,6 +81,7 @@
 #include "side_games/fashion/scene/InfoButtonController.h"
 #include "side_games/fashion/scene/RotateController.h"
 #include "ui/kit/CashBarController.h"
+#include "ui/kit/TimerController.h"
 #include "ui/kit/IFashionCashBarActions.h"
 #include "ui/kit/UIEventManager.h"
 
@@ -451,6 +453,15 @@ void FashionGameScene::Build(di::Context& application) {
   Picture(cashIcon, "sprites/cashIcon");
   cashBar.coinText = &Label(cashObject, "Amount", 48, {200, 110}, {40, 0}, engine::Color::White());
   cashBar.button = &cashObject.AddComponent<gui::Button>();
+  // The event's countdown under the cash.
+  GameObject& timerObject = Child(cashHud, "Timer");
+  Place(timerObject, {300, 50}, {360, 740});
+  auto& eventTimer = timerObject.AddComponent<FashionTimerController>();
+  eventTimer.timerController = &timerObject.AddComponent<ui::TimerController>();
+  eventTimer.timerController->remainedTimeText = &Label(timerObject, "Time", 32, {300, 50}, {}, engine::Color::White());
+  eventTimer.timerController->remainedDaysText = eventTimer.timerController->remainedTimeText;
+  eventTimer.timerController->remainedDaysLabel.tableEntryReference.key = "timer.days";
+  eventTimer.timerController->remainedDaysLabel.defaultValue = "{0} days";
   // The double offer's button, shown while the offer runs.
   GameObject& offerObject = Child(hud, "FashionOfferButton");
   Place(offerObject, {180, 180}, {400, 660});
@@ -491,6 +502,7 @@ void FashionGameScene::Build(di::Context& application) {
       container.Inject(menu);
       container.Inject(back);
       container.Inject(cashBar);
+      container.Inject(eventTimer);
       container.Inject(offerButton);
       container.Inject(info);
       container.Inject(*cameraControllers.move);

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level_scene/testing/PlayerDataTest.h"
+#include "meta/flow/tutorials/TutorialCanvasTemplates.h"
 #include "platform/di/Context.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "side_games/fashion/FashionGeneralConfig.h"
 #include "side_games/fashion/FashionSceneData.h"
 #include "side_games/fashion/scene/FashionGameTutorial.h"
 #include "storage/FashionData.h"
@@ -66,6 +75,77 @@ TEST_F(FashionGameTutorialTest, PartFiveRunsOnlyAfterPartFourAndAHalfAndOnce) {
     EXPECT_EQ(lines.front(), "Fifth Tutorial Started") << c.label;
     EXPECT_EQ(lines.size(), due ? 2u : 1u) << c.label;
   }
+}
+
+// The tutorial with its overlay made from the tutorial canvas template, as in the fashion scene.
+class FashionGameTutorialOnCanvasTest : public level::testing::PlayerDataTest {
+ protected:
+  FashionGameTutorialOnCanvasTest() {
+    using meta::flow::tutorials::TutorialCanvasController;
+    meta::flow::tutorials::RegisterTutorialCanvasTemplate("Test/FashionTutorialCanvas");
+    config.fashionTutorialConfig.beforeVariationsConfirmDelay = 0.2f;
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<FashionSceneData>().FromInstance(sceneData);
+    c.Bind<FashionGeneralConfig>().FromInstance(config);
+    c.BindFactory<TutorialCanvasController::Factory>().FromComponentInNewTemplate("Test/FashionTutorialCanvas");
+    context.Start();
+    c.Inject(tutorial);
+  }
+
+  // A root widget of 100x40 at (30, -20).
+  gui::Button& MakeButton(const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    auto& rect = object.AddComponent<gui::RectTransform>();
+    rect.sizeDelta = {100, 40};
+    rect.anchoredPosition = {30, -20};
+    object.AddComponent<gui::Image>();
+    return object.AddComponent<gui::Button>();
+  }
+
+  FashionSceneData sceneData;
+  FashionGeneralConfig config;
+  di::Context context;
+  FashionGameTutorial tutorial;
+};
+
+TEST_F(FashionGameTutorialOnCanvasTest, PartThreeRingsTheBackButtonWithItsOwnPaddingAndOffsetAndEndsOnItsTap) {
+  prefs->FashionData->SetIsFirstTutorialDone(true);
+  prefs->FashionData->SetIsSecondTutorialDone(true);
+  gui::Button& back = MakeButton("BackButton");
+  tutorial.backButton = &back;
+  tutorial.StartTutorial();
+  ASSERT_EQ(tutorial.RunningPart(), 3);
+  auto* canvas = tutorial.Canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->IsTargetedBlurOverlayOn());
+  EXPECT_FLOAT_EQ(canvas->targetedBlurOverlay->anchoredPosition.x, 27.0f) << "the button's place moved by (-3, -16)";
+  EXPECT_FLOAT_EQ(canvas->targetedBlurOverlay->anchoredPosition.y, -36.0f);
+  EXPECT_FLOAT_EQ(canvas->targetedBlurOverlay->sizeDelta.x, 126.0f) << "a frame of 13 on each side";
+  EXPECT_FLOAT_EQ(canvas->targetedBlurOverlay->sizeDelta.y, 66.0f);
+  EXPECT_EQ(canvas->targetedBlurOverlayImage->sprite, canvas->targetedBlurOverlayCircleSprite) << "a circle";
+
+  back.onClick.Invoke();
+  EXPECT_TRUE(prefs->FashionData->IsThirdTutorialDone());
+  EXPECT_EQ(tutorial.RunningPart(), 0);
+  back.onClick.Invoke();
+  EXPECT_TRUE(prefs->FashionData->IsThirdTutorialDone()) << "the tutorial no longer listens";
+}
+
+TEST_F(FashionGameTutorialOnCanvasTest, TwoQuickVariationTapsInTheLookLessonActOnce) {
+  std::vector<std::string>& lines = CaptureLog();
+  gui::Button& confirm = MakeButton("ConfirmButton");
+  tutorial.StartFourAndHalvesTutorial();
+  harness.RunFrames(1);
+  ASSERT_FALSE(confirm.gameObject().ActiveSelf()) << "the lesson hides the confirm button until a look is chosen";
+  tutorial.OnVariationButtonClick();
+  tutorial.OnVariationButtonClick();
+  harness.RunFor(0.3);
+  EXPECT_TRUE(confirm.gameObject().ActiveSelf());
+  confirm.onClick.Invoke();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "4.5 Tutorial Finished"), 1) << "one confirm listener, not two";
+  EXPECT_TRUE(prefs->FashionData->IsFourAndHalvesTutorialDone());
+  EXPECT_EQ(tutorial.RunningPart(), 0);
 }
 
 }  // namespace
