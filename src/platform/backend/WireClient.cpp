@@ -273,19 +273,6 @@ async::Task<LeaderboardRecord> WireClient::WriteTournamentRecordAsync(Session se
   co_return wire::Read<LeaderboardRecord>(Reader(reply, "tournament/write", Side::Client));
 }
 
-namespace {
-TournamentRecordList ReadRecordList(const json::Json& reply, const char* operation) {
-  const Reader reader(reply, operation, Side::Client);
-  TournamentRecordList list;
-  list.Records = wire::ReadList<LeaderboardRecord>(reader, "records");
-  list.OwnerRecords = wire::ReadList<LeaderboardRecord>(reader, "owner_records");
-  list.NextCursor = reader.String("next_cursor");
-  list.PrevCursor = reader.String("prev_cursor");
-  list.RankCount = reader.Int("rank_count");
-  return list;
-}
-}  // namespace
-
 async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAsync(Session session, std::string tournamentId,
                                                                          std::vector<std::string> ownerIds, int limit,
                                                                          std::string cursor) {
@@ -294,7 +281,7 @@ async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAsync(Session
   if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
   auto call = Call("tournament/records", "GET", target, "", Bearer(session));
   const json::Json reply = co_await std::move(call);
-  co_return ReadRecordList(reply, "tournament/records");
+  co_return wire::ReadRecordList(Reader(reply, "tournament/records", Side::Client));
 }
 
 async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAroundOwnerAsync(Session session,
@@ -306,7 +293,7 @@ async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAroundOwnerAs
   if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
   auto call = Call("tournament/records/owner", "GET", target, "", Bearer(session));
   const json::Json reply = co_await std::move(call);
-  co_return ReadRecordList(reply, "tournament/records/owner");
+  co_return wire::ReadRecordList(Reader(reply, "tournament/records/owner", Side::Client));
 }
 
 async::Task<Group> WireClient::CreateGroupAsync(Session session, GroupCreate group) {

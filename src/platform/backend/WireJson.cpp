@@ -8,6 +8,7 @@
 
 #include "platform/backend/ApiResponseException.h"
 #include "platform/backend/JsonWebToken.h"
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
@@ -122,6 +123,15 @@ std::vector<Reader> Reader::Array(std::string_view field) const {
     if (!item.is_object()) Fail(field, "holds an entry that is not an object");
     items.emplace_back(item, _operation, _side);
   }
+  return items;
+}
+
+std::vector<const json::Json*> Reader::Entries(std::string_view field) const {
+  std::vector<const json::Json*> items;
+  const json::Json* value = Find(field);
+  if (!value) return items;
+  if (!value->is_array()) Fail(field, "is not a list");
+  for (const auto& item : *value) items.push_back(&item);
   return items;
 }
 
@@ -601,6 +611,33 @@ TILVANE_WIRE_RECORD(GroupUser)
 TILVANE_WIRE_RECORD(Friend)
 #undef TILVANE_WIRE_RECORD
 template json::Json ToJson(const Credential&);
+
+namespace {
+std::vector<LeaderboardRecord> ReadEachRecord(const Reader& reader, std::string_view field) {
+  std::vector<LeaderboardRecord> records;
+  std::size_t place = 0;
+  for (const json::Json* item : reader.Entries(field)) {
+    ++place;
+    try {
+      records.push_back(Read<LeaderboardRecord>(Reader(*item, reader.Operation(), reader.ReadingSide())));
+    } catch (const ApiResponseException& e) {
+      core::Log::Warning("[Backend]: Skipped leaderboard record " + std::to_string(place) + " of \"" +
+                         std::string(field) + "\": " + e.what());
+    }
+  }
+  return records;
+}
+}  // namespace
+
+TournamentRecordList ReadRecordList(const Reader& reader) {
+  TournamentRecordList list;
+  list.Records = ReadEachRecord(reader, "records");
+  list.OwnerRecords = ReadEachRecord(reader, "owner_records");
+  list.NextCursor = reader.String("next_cursor");
+  list.PrevCursor = reader.String("prev_cursor");
+  list.RankCount = reader.Int("rank_count");
+  return list;
+}
 
 json::Json ErrorBody(int grpcCode, std::string_view message) {
   return {{"code", grpcCode}, {"message", std::string(message)}};

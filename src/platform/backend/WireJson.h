@@ -35,12 +35,15 @@ class Reader {
   // The object at the field (empty object when absent).
   Reader Object(std::string_view field) const;
   std::vector<Reader> Array(std::string_view field) const;
+  // The entries of the list at the field as they stand, objects or not (none when absent).
+  std::vector<const json::Json*> Entries(std::string_view field) const;
   std::vector<std::string> Strings(std::string_view field) const;
   bool Has(std::string_view field) const;
 
   [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
   const std::string& Operation() const { return _operation; }
   const json::Json& Value() const { return _object; }
+  Side ReadingSide() const { return _side; }
 
  private:
   const json::Json* Find(std::string_view field) const;
@@ -75,6 +78,10 @@ template <class T>
 json::Json ToJsonList(const std::vector<T>& records);
 template <class T>
 std::vector<T> ReadList(const Reader& reader, std::string_view field);
+
+// A page of tournament records. Each record is read on its own: one that does not read is left out, with
+// one warning naming its list and place, so the rest of the page still shows.
+TournamentRecordList ReadRecordList(const Reader& reader);
 
 // Session vars: an object of texts.
 std::map<std::string, std::string> ReadVars(const Reader& reader, std::string_view field);

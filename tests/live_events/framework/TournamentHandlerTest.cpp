@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "live_events/framework/TournamentsData.h"
 #include "platform/async/Scheduler.h"
@@ -176,6 +177,27 @@ TEST_F(TournamentHandlerTest, FetchesTheEventsTournamentsJoinsSubmitsAndReadsThe
   EXPECT_EQ(data.SquidGame.UserRecord->Ranking, 4);
   EXPECT_TRUE(data.SquidGame.UserRecord->IsOwnerRecord);
   EXPECT_FALSE(handler.IsBannedFromLeaderBoard());
+}
+
+TEST_F(TournamentHandlerTest, ATopOf100Or201RowsIsOneRequestPerFetch) {
+  MakeTournament("SquidGame_4_a", 3);
+  for (int i = 0; i < 150; ++i) {  // more rows than one request brings
+    char name[32];
+    std::snprintf(name, sizeof name, "Guest-peer-%011d", i);
+    const backend::Session peer = embedded->AuthenticateCustom(name, "", true);
+    embedded->JoinTournament(peer.AuthToken, "SquidGame_4_a");
+    embedded->WriteTournamentRecord(peer.AuthToken, "SquidGame_4_a", 1000 - i, 0, "");
+  }
+  auto& faults = static_cast<backend::EmbeddedClient&>(*serverData.Client).Faults();
+  for (const int topRecords : {100, 201}) {
+    const int before = faults.Calls("tournament/records");
+    auto records = handler.FetchLeaderboardRecords({static_cast<int>(TournamentType::SquidGame), 3, 500, topRecords, 2},
+                                                   "SquidGame_4_a", {});
+    Await(records);
+    EXPECT_EQ(faults.Calls("tournament/records") - before, 1) << topRecords;
+    ASSERT_TRUE(data.SquidGame.TopPlayerRecords);
+    EXPECT_EQ(data.SquidGame.TopPlayerRecords->size(), 100u) << "one request's worth of rows";
+  }
 }
 
 TEST_F(TournamentHandlerTest, AFailedJoinFailsTheTaskWithoutTheCallback) {

@@ -4,6 +4,7 @@
 #include "platform/backend/JsonWebToken.h"
 #include "platform/backend/ServerAddress.h"
 #include "platform/backend/WireJson.h"
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
@@ -76,6 +77,34 @@ TEST(WireJson, FriendsAndNotificationsWithoutTheirKeyFieldsAreUnreadable) {
   EXPECT_EQ(read.User.Username, "ann");
   EXPECT_EQ(read.State, FriendState::InviteReceived);
   EXPECT_EQ(read.UpdateTime, pending.UpdateTime);
+}
+
+TEST(WireJson, AMalformedLeaderboardRecordIsSkippedAndTheRestOfThePageRead) {
+  const json::Json reply = wire::ParseObject(
+      R"({"records":[{"owner_id":"a","score":"90","rank":"1"},{"owner_id":"b","score":"lots"},7,)"
+      R"({"score":"5"},{"owner_id":"c","score":"70","rank":"3"}],)"
+      R"("owner_records":[{"owner_id":"me","score":"-"},{"owner_id":"me","score":"8","rank":"9"}],)"
+      R"("next_cursor":"n2","rank_count":"12"})",
+      "tournament/records", Side::Client);
+  core::LogCapture log;
+  const TournamentRecordList list = wire::ReadRecordList(Reader(reply, "tournament/records", Side::Client));
+  ASSERT_EQ(list.Records.size(), 2u);
+  EXPECT_EQ(list.Records[0].OwnerId, "a");
+  EXPECT_EQ(list.Records[1].OwnerId, "c");
+  EXPECT_EQ(list.Records[1].Rank, 3);
+  ASSERT_EQ(list.OwnerRecords.size(), 1u);
+  EXPECT_EQ(list.OwnerRecords[0].Score, 8);
+  EXPECT_EQ(list.NextCursor, "n2");
+  EXPECT_EQ(list.RankCount, 12);
+  EXPECT_EQ(log.Count(core::LogLevel::Warning), 4u) << "one line per skipped record";
+  EXPECT_TRUE(log.Contains(
+      "Skipped leaderboard record 2 of \"records\": tournament/records: field \"score\" is not a whole number"));
+  EXPECT_TRUE(log.Contains("Skipped leaderboard record 4 of \"records\": tournament/records: field \"owner_id\" is missing"));
+  EXPECT_TRUE(log.Contains("Skipped leaderboard record 1 of \"owner_records\""));
+
+  const json::Json notAList = wire::ParseObject(R"({"records":{"owner_id":"a"}})", "tournament/records", Side::Client);
+  EXPECT_THROW(wire::ReadRecordList(Reader(notAList, "tournament/records", Side::Client)), ApiResponseException)
+      << "a page whose list is no list is unreadable as a whole";
 }
 
 TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "TeamScreensFixture.h"
 #include "app/services/LogHelper.h"
@@ -41,17 +42,22 @@ Line PlayerLine(const std::string& name, const std::string& team, int score) {
 
 class RatingTabTest : public testing::TeamScreensTest {
  protected:
-  void Open(bool fetched) {
-    App<TeamTopTeamsLeaderboardManager>().IsLeaderboardDataFetched = fetched;
-    App<TeamTopPlayersLeaderboardManager>().IsLeaderboardDataFetched = fetched;
+  void Open(bool fetched) { Open(fetched, fetched); }
+  void Open(bool teamsFetched, bool playersFetched) {
+    App<TeamTopTeamsTournamentHandler>().SetBannedUsers({});
+    OpenPanelAsMember(testing::MakeTeam("t1", "Oak"));
+    TakeMessages();
+    // The game refreshes both boards as it starts: that is over before the page looks at them.
+    auto& teamsBoard = App<TeamTopTeamsLeaderboardManager>();
+    auto& playersBoard = App<TeamTopPlayersLeaderboardManager>();
+    harness.RunUntil([&] { return !teamsBoard.IsFetchOperationInProgress() && !playersBoard.IsFetchOperationInProgress(); }, 600);
+    teamsBoard.IsLeaderboardDataFetched = teamsFetched;
+    playersBoard.IsLeaderboardDataFetched = playersFetched;
     auto& boards = App<live_events::TournamentsData>();
     boards.TeamTopTeamsLeaderboardTopPlayerRecords = {TeamLine("A", 90, 20), TeamLine("B", 80, 5),
                                                       TeamLine("t1", 70, 12), TeamLine("D", 60, 3)};
     boards.TeamTopPlayersLeaderboardTopPlayerRecords = {PlayerLine("ana", "B", 50), PlayerLine("solo", "", 45),
                                                         PlayerLine("bo", "B", 40)};
-    App<TeamTopTeamsTournamentHandler>().SetBannedUsers({});
-    OpenPanelAsMember(testing::MakeTeam("t1", "Oak"));
-    TakeMessages();
     Scope().StateMachine().ChangeState(TeamTab::Rating);
     harness.RunFrames(3);
   }
@@ -77,6 +83,26 @@ TEST_F(RatingTabTest, ABoardNotFetchedShowsTheErrorAndGoesBackToThePreviousTab) 
   EXPECT_EQ(dynamic_cast<RatingState*>(Scope().StateMachine().CurrentState()), nullptr) << "back on the previous tab";
   EXPECT_TRUE(Manager().TeamModels().empty());
 }
+
+// Which board is not fetched yet: the teams', the players', or both. Either way both boards are fetched again.
+class RatingTabRefreshTest : public RatingTabTest, public ::testing::WithParamInterface<std::pair<bool, bool>> {};
+
+TEST_P(RatingTabRefreshTest, ABoardNotFetchedFetchesBothBoardsAgain) {
+  const auto [teamsFetched, playersFetched] = GetParam();
+  Open(teamsFetched, playersFetched);
+  auto& teamsBoard = App<TeamTopTeamsLeaderboardManager>();
+  auto& playersBoard = App<TeamTopPlayersLeaderboardManager>();
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"teamFetchLeaderboardFailed"});
+  ASSERT_TRUE(harness.RunUntil([&] { return teamsBoard.IsLeaderboardDataFetched && playersBoard.IsLeaderboardDataFetched &&
+                                            !teamsBoard.IsFetchOperationInProgress() &&
+                                            !playersBoard.IsFetchOperationInProgress(); }, 600));
+  const auto& boards = App<live_events::TournamentsData>();
+  EXPECT_TRUE(boards.TeamTopTeamsLeaderboardTopPlayerRecords.empty()) << "the old team rows are replaced by the server's";
+  EXPECT_TRUE(boards.TeamTopPlayersLeaderboardTopPlayerRecords.empty()) << "the old player rows too";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhichBoard, RatingTabRefreshTest,
+                         ::testing::Values(std::pair{false, true}, std::pair{true, false}, std::pair{false, false}));
 
 TEST_F(RatingTabTest, TheOwnTeamAtPlaceThreeShowsTheOrangeMarkAndTheBlueBackgrounds) {
   Open(true);
