@@ -4,12 +4,14 @@
 #include <string>
 
 #include "live_events/screens/IslandTreasureChestController.h"
+#include "live_events/screens/MissionsIconController.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Slider.h"
@@ -107,6 +109,12 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   cannonIcon.icon = &cannonSkeleton.AddComponent<anim::SkeletonAnimation>();
   cannonIcon.icon->skeletonDataName = "rocket_cannon_icon";
   rope.missionsIconController = &Item(skeletonObject, "MissionsIcon", "icon_star", Color::White());
+  // Under the icon, the current step's reward, shown when the win opens it.
+  auto& missionsIcon = rope.missionsIconController->gameObject().AddComponent<MissionsIconController>();
+  GameObject& missionsReward = Child(rope.missionsIconController->gameObject(), "Rewards");
+  Place(missionsReward, {120, 50}, {0, -75});
+  missionsIcon.rewards = &missionsReward.AddComponent<gui::CanvasGroup>();
+  missionsIcon.rewardText = &Label(missionsReward, "Count", 34, {120, 50}, {}, Color::White());
 
   // The lucky-bet icon shows itself; it sits at the rope's knot, above the hanging items.
   GameObject& luckyBet = Child(root, "LuckyBetIcon");
