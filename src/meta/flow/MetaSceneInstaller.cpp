@@ -80,6 +80,7 @@
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/InstantShowDownMapScreens.h"
 #include "meta/flow/NLMapScreens.h"
+#include "meta/flow/NLPlayButtonController.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
 #include "social/SocialViewPaths.h"
@@ -508,7 +509,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins");
   BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "popup.endlessTreasure");
   BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame");
-  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl");
+  RegisterNLPopupTemplates(p);
+  Container.BindFactory<NLMainPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLMainScreen", p.nLMainScreen));
+  Container.BindFactory<NLTicketPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLTicket", p.nLTicket));
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount");
   InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(

@@ -7,6 +7,9 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "meta/flow/MapPopupControllers.h"
 
+namespace tilvane::app {
+struct UIPrefabs;
+}
 namespace tilvane::gui {
 class Button;
 }
@@ -55,5 +58,8 @@ class NLPlayButtonController : public engine::Component, public di::IInjectable 
   level::PreLevelPopupFactory* _hard = nullptr;
   level::PreLevelPopupFactory* _superHard = nullptr;
 };
+
+// The NL main popup (titled, with its play button) and the NL ticket popup, under their UIPrefabs paths.
+void RegisterNLPopupTemplates(const app::UIPrefabs& prefabs);
 
 }  // namespace tilvane::meta
