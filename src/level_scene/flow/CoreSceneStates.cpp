@@ -181,7 +181,9 @@ void LosePopupState::Dispose() {
 RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::CatEventLevel), _isPreRetry(isPreRetry) {}
 void RetryOfferState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_coreSceneData)(_adNetworkManager)(_hintUsePowerUpManager)(_levelModel).Optional(_levelModelManager);
+  in(_coreSceneData)(_adNetworkManager)(_hintUsePowerUpManager)(_levelModel)
+      .Optional(_levelModelManager)
+      .Optional(_catEventLevelPopupFactory);
   _preLevelPopupFactories.Inject(in, PreLevelPopupFactory::Ids);
 }
 void RetryOfferState::Initialize() {
@@ -202,6 +204,8 @@ void RetryOfferState::Initialize() {
   }
   if (context == CoreLevelContext::CatEvent) {
     _popups->Open(LevelPopup::CatEventLevel, {}, [this] { _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit); });
+    // The view leaves the level when it closes.
+    if (_catEventLevelPopupFactory != nullptr) _catEventLevelPopupFactory->Create();
     return;
   }
   LevelDifficulty difficulty = _levelModel->difficulty;

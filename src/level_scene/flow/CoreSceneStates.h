@@ -15,6 +15,7 @@
 #include "app/services/IStateEntity.h"
 #include "board/model/data/LevelEnums.h"
 #include "level_scene/flow/LevelTargetPopup.h"
+#include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
 #include "level_scene/popups/ExtraGemAdPopupController.h"
@@ -205,6 +206,7 @@ class RetryOfferState : public CoreSceneStateBase {
   bool _isPreRetry;
   // The pre-level popups by variant, which is known only on entry.
   VariantFactories<PreLevelPopupFactory> _preLevelPopupFactories;
+  CatEventLevelPopupController::Factory* _catEventLevelPopupFactory = nullptr;
   CoreSceneData* _coreSceneData = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;

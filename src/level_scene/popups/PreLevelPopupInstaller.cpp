@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
@@ -68,6 +69,7 @@ void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs)
 void PreLevelPopupInstaller::InstallHintPopup(di::DiContainer& container, const app::UIPrefabs& prefabs) {
   container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
       prefabs.hintUsePowerUpPopup);
+  container.BindFactory<CatEventLevelPopupController::Factory>().FromComponentInNewTemplate(prefabs.catLevelPopup);
 }
 
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {

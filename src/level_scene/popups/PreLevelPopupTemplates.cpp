@@ -8,6 +8,7 @@
 #include "app/config/UIPrefabs.h"
 #include "economy/screens/PreLevelPopupAdController.h"
 #include "economy/screens/BuyItemPopupController.h"
+#include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
@@ -311,6 +312,37 @@ void BuildHintUsePowerUpPopup(GameObject& root) {
   Label(popup.usePowerUpButton->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("Use");
 }
 
+void BuildCatEventLevelPopup(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& group = root.AddComponent<gui::CanvasGroup>();
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  ui.CanvasGroup = &group;
+  root.AddComponent<CatEventLevelPopupController>();
+
+  GameObject& backdrop = Child(root, "BlurBackground");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
+  backdrop.AddComponent<gui::Button>();
+  backdrop.AddComponent<ui::BlurBackgroundController>();
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {800, 720});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {640, 120}, {0, 300});
+  Picture(header, "header");
+  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText("Out of moves");
+  GameObject& cat = Child(panel, "Cat");
+  Place(cat, {240, 240}, {0, 60});
+  Picture(cat, "flower");
+  Label(panel, "Text", 34, {680, 120}, {0, -120}).SetText("The cat's flowers wait for you on the map.");
+
+  ui._closeButton = &PressButton(panel, "CloseButton", "button_green", {420, 130}, {0, -260});
+  Label(ui._closeButton->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("OK");
+}
+
 void BuildTargetIcon(GameObject& root) {
   Place(root, {160, 180});
   auto& icon = root.AddComponent<TargetIconController>();
@@ -354,6 +386,9 @@ void RegisterPreLevelPopupTemplates(const app::UIPrefabs& prefabs) {
   }
   if (!engine::Resources::HasTemplate(prefabs.hintUsePowerUpPopup)) {
     engine::Resources::RegisterTemplate(prefabs.hintUsePowerUpPopup, BuildHintUsePowerUpPopup);
+  }
+  if (!engine::Resources::HasTemplate(prefabs.catLevelPopup)) {
+    engine::Resources::RegisterTemplate(prefabs.catLevelPopup, BuildCatEventLevelPopup);
   }
   if (!engine::Resources::HasTemplate(prefabs.BuyItemPopup)) {
     engine::Resources::RegisterTemplate(prefabs.BuyItemPopup, BuildBuyItemPopup);

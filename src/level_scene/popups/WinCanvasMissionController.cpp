@@ -2,6 +2,7 @@
 
 #include "app/services/CoreMetaData.h"
 #include "live_events/MissionsManager.h"
+#include "live_events/screens/MissionsIconController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -29,6 +30,7 @@ void WinCanvasMissionController::OpenReward(std::function<void()> onComplete) {
   _onComplete = std::move(onComplete);
   if (group != nullptr) gui::DOFade(*group, 1.0f, FadeInDuration);
   if (collectButton != nullptr) collectButton->gameObject().SetActive(true);
+  if (missionsIcon != nullptr) missionsIcon->OpenReward({});
   if (_missionsManager->CurrentStepRewardType() == ChestRewardType && rewardsContent != nullptr) {
     gui::DOFade(*rewardsContent, 0.0f, ContentFadeOutDuration);
   }
@@ -37,8 +39,13 @@ void WinCanvasMissionController::OpenReward(std::function<void()> onComplete) {
 void WinCanvasMissionController::OnCollectClick() {
   if (_collected || !_onComplete) return;
   _collected = true;
+  const bool finalStep = _missionsManager->IsFinalStep();
   _missionsManager->OnRewardClaimed();
-  const std::function<void()> done = std::move(_onComplete);
+  std::function<void()> done = std::move(_onComplete);
+  if (!finalStep && missionsIcon != nullptr) {
+    missionsIcon->UpdateRewards(std::move(done));
+    return;
+  }
   done();
 }
 

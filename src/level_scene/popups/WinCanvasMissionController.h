@@ -1,5 +1,6 @@
 // The missions event's step reward on the win popup, opened after the canvases when the won level completed a
-// step: it fades in with its collect button, and the tap claims the step and moves the event on.
+// step: it fades in with its collect button and the missions icon opens the reward, and the tap claims the step
+// and moves the event on (the icon showing the next step's reward first, unless the step was the last).
 #pragma once
 #include <functional>
 
@@ -14,8 +15,9 @@ class Button;
 class CanvasGroup;
 }  // namespace tilvane::gui
 namespace tilvane::live_events {
+class MissionsIconController;
 class MissionsManager;
-}
+}  // namespace tilvane::live_events
 
 namespace tilvane::level {
 
@@ -32,6 +34,8 @@ class WinCanvasMissionController : public engine::Component, public di::IInjecta
   gui::CanvasGroup* group = nullptr;
   gui::CanvasGroup* rewardsContent = nullptr;
   gui::Button* collectButton = nullptr;
+  // The missions icon on the popup's rope, which shows the step's reward.
+  live_events::MissionsIconController* missionsIcon = nullptr;
 
   bool CanOpen() const;
   void OpenReward(std::function<void()> onComplete);

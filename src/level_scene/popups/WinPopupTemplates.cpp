@@ -15,6 +15,9 @@
 #include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
+#include "live_events/screens/MissionsIconController.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
 #include "live_events/screens/RopeTemplate.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
 #include "level_scene/popups/WinCanvasMissionController.h"
@@ -235,6 +238,10 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   mission.rewardsContent = &content.AddComponent<gui::CanvasGroup>();
   mission.collectButton = &PressButton(missions, "CollectButton", "button_green", {360, 120}, {0, -160});
   Label(mission.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
+  if (popup.rope != nullptr && popup.rope->missionsIconController != nullptr) {
+    mission.missionsIcon =
+        popup.rope->missionsIconController->gameObject().GetComponent<live_events::MissionsIconController>();
+  }
   popup.winCanvasMissionController = &mission;
 
   popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {460, 140}, {0, -400});

@@ -1,9 +1,10 @@
 #include "live_events/screens/RopeTemplate.h"
 
-#include "economy/screens/LuckyBetIconController.h"
 #include <string>
 
+#include "economy/screens/LuckyBetIconController.h"
 #include "live_events/screens/IslandTreasureChestController.h"
+#include "live_events/screens/MissionsIconController.h"
 #include "live_events/screens/ParrotMessageController.h"
 #include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RopeController.h"
@@ -151,6 +152,12 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   cannonIcon.icon = &cannonSkeleton.AddComponent<anim::SkeletonAnimation>();
   cannonIcon.icon->skeletonDataName = "rocket_cannon_icon";
   rope.missionsIconController = &Item(skeletonObject, "MissionsIcon", "icon_star", Color::White());
+  // Under the icon, the current step's reward, shown when the win opens it.
+  auto& missionsIcon = rope.missionsIconController->gameObject().AddComponent<MissionsIconController>();
+  GameObject& missionsReward = Child(rope.missionsIconController->gameObject(), "Rewards");
+  Place(missionsReward, {120, 50}, {0, -75});
+  missionsIcon.rewards = &missionsReward.AddComponent<gui::CanvasGroup>();
+  missionsIcon.rewardText = &Label(missionsReward, "Count", 34, {120, 50}, {}, Color::White());
 
   // The lucky-bet icon shows itself; it sits at the rope's knot, above the hanging items.
   GameObject& luckyBet = Child(root, "LuckyBetIcon");

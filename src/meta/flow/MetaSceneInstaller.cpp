@@ -81,6 +81,7 @@
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/InstantShowDownMapScreens.h"
 #include "meta/flow/NLMapScreens.h"
+#include "meta/flow/NLPlayButtonController.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
 #include "social/SocialViewPaths.h"
@@ -514,7 +515,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   side_games::FashionActivationPopupController::RegisterTemplate(p.fashionGameActivationPopup);
   Container.BindFactory<FashionActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("fashionGameActivationPopup", p.fashionGameActivationPopup));
-  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl");
+  RegisterNLPopupTemplates(p);
+  Container.BindFactory<NLMainPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLMainScreen", p.nLMainScreen));
+  Container.BindFactory<NLTicketPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLTicket", p.nLTicket));
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount");
   InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(

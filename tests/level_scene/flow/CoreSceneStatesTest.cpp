@@ -18,6 +18,7 @@
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/testing/ApplicationStates.h"
@@ -87,6 +88,17 @@ class RecordingHintPopups final : public HintUsePowerUpPopupController::Factory:
   }
 };
 
+int catLevelPopups = 0;
+
+class RecordingCatLevelPopups final : public CatEventLevelPopupController::Factory::Recipe {
+ public:
+  void Inject(di::Injector&) {}
+  CatEventLevelPopupController* Create() override {
+    ++catLevelPopups;
+    return nullptr;
+  }
+};
+
 class RecordingNL final : public live_events::NLManager {
  public:
   void InitializeData(Callback) override { ++initialised; }
@@ -113,6 +125,8 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
     }
     hintPopups = &hinted;
     c.BindFactory<HintUsePowerUpPopupController::Factory>().FromFactory<RecordingHintPopups>();
+    catLevelPopups = 0;
+    c.BindFactory<CatEventLevelPopupController::Factory>().FromFactory<RecordingCatLevelPopups>();
     c.Bind<CoreSceneData>().AsSingle();
     c.Bind<CoreGameStateManager, board::ICoreGameStateManager>().AsSingle();
     auto state = [&c]<class T>(board::CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
@@ -291,6 +305,7 @@ TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
   scene.ChangeState(board::CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::PreRetryPopup);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::CatEventLevel, ""));
+  EXPECT_EQ(catLevelPopups, 1) << "the cat event's level popup in place of a pre-level popup";
   EXPECT_TRUE(preLevels.empty());
 }
 

@@ -23,6 +23,7 @@
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/CoreSceneStates.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
@@ -45,6 +46,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -73,6 +76,7 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
     testing::BindApplicationStates(scene, /*silentEventHub=*/false);
     scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::LivesPopup).FromInstance(livesPopup);
     scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
+    scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::Exit).FromInstance(exitLevel);
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
     PreLevelPopupInstaller::InstallHintPopup(scene, root.Container().Resolve<app::UIPrefabs>());
@@ -100,6 +104,7 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
   std::unique_ptr<di::DiContainer> sceneContainer;
   CountingState livesPopup;
   CountingState preRetryPopup;
+  CountingState exitLevel;
   int closedWithoutPlay = 0;
 };
 
@@ -199,6 +204,21 @@ TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedT
   harness.RunFor(1.0);
   EXPECT_EQ(preRetryPopup.entered, 1);
   EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), board::CoreSceneState::PreRetryPopup);
+}
+
+TEST_F(PreLevelPopupControllerTest, TheCatEventLevelPopupLeavesTheLevelOnceWhenItsButtonIsPressed) {
+  if (harness.Engine().FindObjectsOfType<gui::EventSystem>(true).empty())
+    engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::CatEvent);
+  CatEventLevelPopupController& popup = *sceneContainer->Resolve<CatEventLevelPopupController::Factory>().Create();
+  harness.RunFor(1.0);
+  EXPECT_EQ(exitLevel.entered, 0);
+  auto* ui = popup.gameObject().GetComponent<ui::PopupUIController>();
+  ASSERT_NE(ui->_closeButton, nullptr);
+  ASSERT_EQ(gui::Click(ui->_closeButton->gameObject()), gui::ClickResult::Clicked);
+  harness.RunFor(1.0);
+  EXPECT_EQ(exitLevel.entered, 1);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), board::CoreSceneState::Exit);
 }
 
 // A tap on Use shuts every wired button for half a second, so a quick second tap on Use or on the popup's

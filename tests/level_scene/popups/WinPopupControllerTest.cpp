@@ -22,6 +22,7 @@
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasMissionController.h"
+#include "live_events/screens/MissionsIconController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -272,6 +273,64 @@ TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsColl
     EXPECT_EQ(prefs->LiveOpsData->MissionStepIndex(), 1) << "claimed once: the event is on its second step";
     EXPECT_FALSE(missions.ShouldOpenReward);
     EXPECT_EQ(exit.entered, 1);
+    harness.Engine().DestroyImmediate(popup.gameObject());
+  }
+}
+
+// The rope's missions icon shows the due step's reward while the collect button waits; a claimed step that
+// was not the last makes way for the next step's reward before the popup goes on, the last goes on at once.
+TEST_F(WinPopupControllerTest, TheMissionsIconShowsTheStepsRewardAndTheNextStepsBeforeThePopupGoesOn) {
+  app::MissionsConfigs config;
+  config.missions.resize(1);
+  config.missions[0].steps.resize(2);
+  config.missions[0].steps[0].targetCount = 1;
+  config.missions[0].steps[0].rewardItems = {{app::ResourceType::Coin, 50}, {app::ResourceType::Coin, 25}};
+  config.missions[0].steps[1].targetCount = 1;
+  config.missions[0].steps[1].rewardItems = {{app::ResourceType::Coin, 200}};
+  live_events::MissionsManager missions;
+  container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+  container.Bind<app::MissionsConfigs>().FromInstance(config);
+  container.Bind<live_events::MissionsManager>().FromInstance(missions);
+  container.Inject(missions);
+  container.Resolve<app::CoreMetaData>().CoreLevelContext = app::CoreLevelContext::Main;
+  missions.liveEventClientData.isActive = true;
+  for (const int stepIndex : {0, 1}) {
+    SCOPED_TRACE(stepIndex);
+    const bool finalStep = stepIndex == 1;
+    missions.ShouldOpenReward = true;
+    prefs->LiveOpsData->SetMissionStepIndex(stepIndex);
+    container.Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
+    exit.entered = 0;
+    WinPopupController& popup = Make();
+    auto& canvas = Child(popup.gameObject(), "Missions").AddComponent<WinCanvasMissionController>();
+    canvas.collectButton = &Child(canvas.gameObject(), "Collect").AddComponent<gui::Button>();
+    auto& icon = Child(popup.gameObject(), "MissionsIcon").AddComponent<live_events::MissionsIconController>();
+    engine::GameObject& rewards = Child(icon.gameObject(), "Rewards");
+    icon.rewards = &rewards.AddComponent<gui::CanvasGroup>();
+    icon.rewardText = &rewards.AddComponent<gui::Text>();
+    container.Inject(canvas);
+    container.Inject(icon);
+    canvas.missionsIcon = &icon;
+    popup.winCanvasMissionController = &canvas;
+    harness.Frame();
+    EXPECT_FLOAT_EQ(icon.rewards->alpha, 0.0f);
+
+    harness.RunFor(1.6);
+    Tap(popup);
+    coins->complete();
+    harness.RunFor(0.8);
+    EXPECT_FLOAT_EQ(icon.rewards->alpha, 1.0f);
+    EXPECT_EQ(icon.rewardText->GetText(), finalStep ? "x200" : "x75");
+    canvas.collectButton->onClick.Invoke();
+    if (finalStep) {
+      EXPECT_EQ(exit.entered, 1) << "the last step has no next reward to show";
+    } else {
+      EXPECT_EQ(exit.entered, 0) << "the next step's reward shows first";
+      harness.RunFor(0.8);
+      EXPECT_EQ(icon.rewardText->GetText(), "x200");
+      EXPECT_FLOAT_EQ(icon.rewards->alpha, 1.0f);
+      EXPECT_EQ(exit.entered, 1);
+    }
     harness.Engine().DestroyImmediate(popup.gameObject());
   }
 }

@@ -9,16 +9,22 @@
 #include "MetaSceneVisit.h"
 #include "app/states/GameStateManager.h"
 #include "live_events/season_pass/IPassTaskModel.h"
+#include "level_scene/popups/PreLevelPopupController.h"
 #include "live_events/ticket_leaderboard/NLMetaManager.h"
+#include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMapScreens.h"
+#include "meta/flow/NLPlayButtonController.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/objects/ObjectFacade.h"
+#include "platform/gui/Button.h"
+#include "storage/NLData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +54,44 @@ class EventMapScreensTest : public fixtures::MetaSceneVisit {
     return nullptr;
   }
 };
+
+template <class T>
+int LiveCount(engine::Engine& engine) {
+  int count = 0;
+  for (T* item : engine.FindObjectsOfType<T>())
+    if (!item->gameObject().IsDestroying()) ++count;
+  return count;
+}
+
+// The NL popup's play button: without tickets the ticket popup, with one the NL level is picked and its
+// pre-level popup opens in the NL context.
+TEST_F(EventMapScreensTest, TheNLPopupsPlayButtonAsksForATicketOrOpensThePickedNLLevelsPreLevelPopup) {
+  auto& tickets = root.Container().Resolve<live_events::NLTicketManager>();
+  tickets.ChangeNumberOfNLTickets(-tickets.GetNumberOfCurrentTickets(), false);
+  auto& nlData = *root.Container().Resolve<storage::PlayerPrefsManager>().NLData;
+  nlData.SetCurrentLevelNumber(0);
+  InScene<NLMapScreens>().ShowNLMainPopup();
+  harness.RunFor(0.5);
+  auto buttons = harness.Engine().FindObjectsOfType<NLPlayButtonController>();
+  ASSERT_EQ(buttons.size(), 1u) << "the NL popup carries its play button";
+  ASSERT_NE(buttons[0]->button, nullptr);
+
+  buttons[0]->button->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(LiveCount<NLTicketPopupController>(harness.Engine()), 1);
+  EXPECT_EQ(LiveCount<level::PreLevelPopupController>(harness.Engine()), 0);
+  EXPECT_EQ(nlData.CurrentLevelNumber(), 0) << "no level is picked without a ticket";
+
+  tickets.ChangeNumberOfNLTickets(1, false);
+  buttons[0]->OnPlayButtonClick();
+  harness.RunFor(0.5);
+  EXPECT_GT(nlData.CurrentLevelNumber(), 0);
+  level::PreLevelPopupController* preLevel = nullptr;
+  for (auto* popup : harness.Engine().FindObjectsOfType<level::PreLevelPopupController>())
+    if (!popup->gameObject().IsDestroying()) preLevel = popup;
+  ASSERT_NE(preLevel, nullptr);
+  EXPECT_EQ(preLevel->GetCoreLevelContext(), app::CoreLevelContext::NL);
+}
 
 TEST_F(EventMapScreensTest, NLOpensItsNamePromptMainPopupAndCameraMoveOnTheMap) {
   auto& nl = root.Container().Resolve<live_events::NLMetaManager>();
