@@ -8,6 +8,7 @@
 
 #include "app/config/UIPrefabs.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/RocketCannonHelpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
@@ -68,6 +69,8 @@ void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs)
 void PreLevelPopupInstaller::InstallHintPopup(di::DiContainer& container, const app::UIPrefabs& prefabs) {
   container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
       prefabs.hintUsePowerUpPopup);
+  container.BindFactory<RocketCannonHelpPopupController::Factory>().FromComponentInNewTemplate(
+      prefabs.rocketCannonHelpPopup);
 }
 
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {
