@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "board/systems/LevelSceneManagers.h"
 #include "board_view/BoardBadge.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/rocket_cannon/RocketCannonAnimationNames.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
 
@@ -40,6 +44,13 @@ void RocketCannonCoreHUDController::ResetChargeBar(bool isStart) {
 
 void RocketCannonCoreHUDController::OnExplode() {
   if (_isRocketCannonOn) ResetChargeBar(false);
+}
+
+void RocketCannonCoreHUDController::OnButtonClick() {
+  if (!coreGameStateManager || !coreSceneStateManager) return;
+  if (coreGameStateManager->CurrentState() != board::GameState::Gameplay) return;
+  if (coreSceneStateManager->CurrentState() != board::CoreSceneState::Board) return;
+  coreSceneStateManager->ChangeState(board::CoreSceneState::RocketCannonHelp);
 }
 
 void RocketCannonCoreHUDController::IncreaseChargeBarPosition(float increase) {
@@ -81,6 +92,15 @@ void RocketCannonCoreHUDController::Update() {
     if (bar && !bar->IsMissing() && _barStartTime + bar->TrackTime() < target) return;
   }
   FinishCharging();
+}
+
+void RocketCannonCoreHUDController::LateUpdate() {
+  if (!keepOnScreenAnchor) return;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return;
+  const engine::Vector3 world = camera->ScreenToWorldPoint(
+      {screenAnchor.x * static_cast<float>(engine::Screen::Width()), screenAnchor.y * static_cast<float>(engine::Screen::Height()), 0.0f});
+  transform().SetPosition({world.x, world.y, transform().Position().z});
 }
 
 void RocketCannonCoreHUDController::FinishCharging() {

@@ -8,10 +8,13 @@
 #include "board/presentation/MechanicPresentation.h"
 #include "board_view/RocketCannonCoreHUDController.h"
 #include "platform/di/Interfaces.h"
+#include "platform/engine/Math.h"
 
 namespace tilvane::board {
 class Slot;
-}
+class ICoreGameStateManager;
+class ICoreSceneStateManager;
+}  // namespace tilvane::board
 namespace tilvane::di {
 class Injector;
 }
@@ -29,8 +32,10 @@ class RocketCannonPresentationHandler : public board::IRocketCannonPresentationH
   virtual ~RocketCannonPresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  // The heads-up cannon: a charge bar above the board that the sparkles fly to and the planes leave from.
+  // The heads-up cannon: a charge bar that the sparkles fly to and the planes leave from, made above the
+  // board and kept on the screen right of the booster bar.
   static constexpr float HudHeightAboveBoard = 6.0f;
+  static constexpr engine::Vector2 ScreenAnchor{0.89f, 0.14f};
   // Makes the heads-up cannon of a level in which the cannon runs; the board hands it back through
   // SetHUDController.
   board_view::RocketCannonCoreHUDController* CreateHudController() override;
@@ -43,6 +48,8 @@ class RocketCannonPresentationHandler : public board::IRocketCannonPresentationH
 
  private:
   TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  board::ICoreGameStateManager* _coreGameStateManager = nullptr;
+  board::ICoreSceneStateManager* _coreSceneStateManager = nullptr;
   board_view::RocketCannonCoreHUDController* _hudController = nullptr;
 };
 

@@ -8,11 +8,17 @@
 
 #include "driver/EventViewParts.h"
 #include "driver/ScriptDriver.h"
+#include "board_view/BoardBadge.h"
+#include "board_view/RocketCannonCoreHUDController.h"
+#include "live_events/RocketCannonManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/super_ball/SuperBallManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/core/Clock.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -62,6 +68,41 @@ Json NewMissionState() {
   return nullptr;
 }
 
+// The run after `lastEventNumber`, from an hour ago to a day on, as the live configuration's block would give it.
+live_events::LiveEventServerData StagedRun(int lastEventNumber) {
+  const std::int64_t now = core::Clock::Current().UnixSeconds();
+  live_events::LiveEventServerData schedule;
+  schedule.number = lastEventNumber + 1;
+  schedule.isLive = true;
+  schedule.preStartTime = now - 7200;
+  schedule.startTime = now - 3600;
+  schedule.duration = 24;
+  schedule.endTime = schedule.deadline = now + 24 * 3600;
+  return schedule;
+}
+
+// The level's rocket cannon: whether it is on, the plane count as shown (null when hidden), whether the grey
+// overlay shows, the bar's charge and the idle track's animation.
+Json RocketCannonState() {
+  auto& engine = engine::Engine::Current();
+  for (auto* hud : engine.FindObjectsOfType<board_view::RocketCannonCoreHUDController>()) {
+    if (hud->gameObject().IsDestroying() || !hud->gameObject().ActiveInHierarchy()) continue;
+    auto* number = hud->rocketNumberText;
+    const bool numberShown = number && number->gameObject().ActiveInHierarchy();
+    Json idle = nullptr;
+    if (hud->rocketCannonIcon)
+      if (const auto* track = hud->rocketCannonIcon->GetAnimationState().GetCurrent(hud->IdleTrack))
+        idle = std::string(track->AnimationName());
+    return {{"view", "rocketCannon"},
+            {"on", hud->IsRocketCannonOn()},
+            {"planes", numberShown ? Json(ShownText(&number->Label())) : Json(nullptr)},
+            {"overlay", hud->overlay && hud->overlay->ActiveInHierarchy()},
+            {"charge", hud->Charge()},
+            {"idle", idle}};
+  }
+  return nullptr;
+}
+
 Json SuperBallState() {
   auto& engine = engine::Engine::Current();
   for (auto* canvas : engine.FindObjectsOfType<ui::SuperBallActivationController>()) {
@@ -101,6 +142,25 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     manager->IncreaseScore.Invoke();
     return std::nullopt;
   });
+  driver.RegisterCommand("rocketCannon", [root](const Json& command) -> std::optional<std::string> {
+    di::DiContainer* container = root();
+    if (container == nullptr) return "the game has not started";
+    auto* cannon = container->TryResolve<live_events::RocketCannonManager>();
+    auto* prefs = container->TryResolve<storage::PlayerPrefsManager>();
+    if (cannon == nullptr || prefs == nullptr || !prefs->ProgressionEventsData) return "the rocket cannon is not bound";
+    if (command.contains("wins") && (!command["wins"].is_number_integer() || command["wins"].get<int>() < 0))
+      return "wins is a whole number from 0";
+    if (command.value("active", true)) {
+      cannon->SaveLiveEventData(StagedRun(cannon->liveEventClientData.lastEventNumber));
+      cannon->ActiveEvent(true);
+    } else {
+      cannon->liveEventClientData.isActive = false;
+    }
+    prefs->ProgressionEventsData->SetConsecutiveWinsCount(command.value("wins", 1));
+    prefs->ProgressionEventsData->SetRocketCannonFirst(false);
+    cannon->InvokeOnActivationStateChange();
+    return std::nullopt;
+  });
   driver.RegisterCommand("newMission", [root](const Json& command) -> std::optional<std::string> {
     di::DiContainer* container = root();
     if (container == nullptr) return "the game has not started";
@@ -131,16 +191,7 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     if (command.contains("step") && (!command["step"].is_number_integer() || command["step"].get<int>() < 0))
       return "step is a whole number from 0";
     if (command.value("active", true)) {
-      // A run from an hour ago to a day on, as the live configuration's block would give it.
-      const std::int64_t now = core::Clock::Current().UnixSeconds();
-      live_events::LiveEventServerData schedule;
-      schedule.number = parrot->liveEventClientData.lastEventNumber + 1;
-      schedule.isLive = true;
-      schedule.preStartTime = now - 7200;
-      schedule.startTime = now - 3600;
-      schedule.duration = 24;
-      schedule.endTime = schedule.deadline = now + 24 * 3600;
-      parrot->SaveLiveEventData(schedule);
+      parrot->SaveLiveEventData(StagedRun(parrot->liveEventClientData.lastEventNumber));
       parrot->ActiveEvent(true);
     } else {
       parrot->liveEventClientData.isActive = false;
@@ -159,6 +210,7 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     }
     if (!engine::Engine::HasCurrent()) return nullptr;
     if (Json bar = NewMissionState(); !bar.is_null()) return bar;
+    if (Json cannon = RocketCannonState(); !cannon.is_null()) return cannon;
     return SuperBallState();
   });
 }

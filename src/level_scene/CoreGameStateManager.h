@@ -76,7 +76,7 @@ class CoreGameStateManager : public di::IInitializable, public board::ICoreGameS
   void FreezeGameplay() { _isGameFreeze = true; }
   bool IsGameFreeze() const { return _isGameFreeze; }
 
-  board::GameState CurrentState() const { return _currentState; }
+  board::GameState CurrentState() const override { return _currentState; }
   board::GameState PreviousState() const { return _previousState; }
 
  private:

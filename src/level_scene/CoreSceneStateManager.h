@@ -38,7 +38,7 @@ class CoreSceneStateManager : public di::IInitializable, public di::IDisposable,
   // raises std::out_of_range naming "state"; a state without its object is a programming error.
   void ChangeState(board::CoreSceneState state) override;
 
-  board::CoreSceneState CurrentState() const { return _currentState; }
+  board::CoreSceneState CurrentState() const override { return _currentState; }
   board::CoreSceneState PreviousState() const { return _previousState; }
 
  private:

@@ -147,5 +147,39 @@ TEST(SmallEventScriptTest, ThePreLevelRopeHangsTheParrotWhoseTapOpensItsPopup) {
   EXPECT_EQ(popups, (std::vector<std::string>{"PreLevelPopupController", "ParrotPopupController"}));
 }
 
+// A main level started with a two-win streak shows the cannon right of the boosters with its four planes;
+// a tap on it opens its help, whose button returns the level to the board.
+TEST(SmallEventScriptTest, TheLevelsRocketCannonShowsItsPlanesAndATapOpensItsHelp) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--screen", "720x1280", "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"player\",\"level\":40}\n"
+                        "{\"cmd\":\"rocketCannon\",\"wins\":2}\n"
+                        "{\"cmd\":\"level\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":400}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":640,\"y\":1110}\n"
+                        "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":640,\"y\":1110}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"RocketCannonHelpPopup(Clone)/Panel/OkButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  const auto inPlay = nlohmann::json::parse(lines[0]);
+  ASSERT_EQ(inPlay["level"]["flowState"], "Gameplay") << lines[0];
+  const auto cannon = inPlay["eventViews"];
+  ASSERT_TRUE(cannon.is_object()) << lines[0];
+  EXPECT_EQ(cannon["view"], "rocketCannon");
+  EXPECT_TRUE(cannon["on"].get<bool>());
+  EXPECT_EQ(cannon["planes"], "4") << "two wins of two planes each";
+  EXPECT_FALSE(cannon["overlay"].get<bool>());
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["level"]["popupState"], "RocketCannonHelp");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["level"]["popupState"], "Board") << "the help's button returns to the board";
+}
+
 }  // namespace
 }  // namespace tilvane::testing

@@ -24,6 +24,7 @@ class ICoreGameStateManager {
   // Leaves the current state and enters `state`; a repeated state is left and entered again unless
   // `ignoreRepetitiousState`.
   virtual void ChangeState(GameState state, bool ignoreRepetitiousState = false) = 0;
+  virtual GameState CurrentState() const = 0;
 };
 
 // The level scene's popup state machine (ICoreSceneStateManager).
@@ -31,6 +32,7 @@ class ICoreSceneStateManager {
  public:
   virtual ~ICoreSceneStateManager() = default;
   virtual void ChangeState(CoreSceneState state) = 0;
+  virtual CoreSceneState CurrentState() const = 0;
 };
 
 // The difficulty adjustment (IDDAManager).

@@ -295,6 +295,18 @@ void PiggyBankRewardState::Initialize() {
 }
 
 RocketCannonHelpState::RocketCannonHelpState() : CoreSceneStateBase(LevelPopup::RocketCannonHelp) {}
+void RocketCannonHelpState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in.Optional(_helpPopupFactory);
+}
+void RocketCannonHelpState::Initialize() {
+  // A scene without views (tools, tests) keeps the popup's record alone.
+  if (_helpPopupFactory == nullptr) {
+    Open();
+    return;
+  }
+  _helpPopupFactory->Create();
+}
 
 LivesPopupsState::LivesPopupsState() : CoreSceneStateBase(LevelPopup::Lives) {}
 void LivesPopupsState::Inject(di::Injector& in) {

@@ -21,6 +21,7 @@
 #include "level_scene/popups/ExtraGemAdPopupController.h"
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/RocketCannonHelpPopupController.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
@@ -305,6 +306,12 @@ class PiggyBankRewardState final : public CoreSceneStateBase {
 class RocketCannonHelpState final : public CoreSceneStateBase {
  public:
   RocketCannonHelpState();
+  void Inject(di::Injector& in);
+  // Opens the cannon's help popup; its closing returns to the board.
+  void Initialize() override;
+
+ private:
+  RocketCannonHelpPopupController::Factory* _helpPopupFactory = nullptr;
 };
 
 // Opens the lives popup of the level ("Core"); once it has finished closing, the retry popup comes again.

@@ -9,6 +9,7 @@
 #include "app/config/UIPrefabs.h"
 #include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/RocketCannonHelpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
@@ -70,6 +71,8 @@ void PreLevelPopupInstaller::InstallHintPopup(di::DiContainer& container, const 
   container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
       prefabs.hintUsePowerUpPopup);
   container.BindFactory<CatEventLevelPopupController::Factory>().FromComponentInNewTemplate(prefabs.catLevelPopup);
+  container.BindFactory<RocketCannonHelpPopupController::Factory>().FromComponentInNewTemplate(
+      prefabs.rocketCannonHelpPopup);
 }
 
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {

@@ -10,6 +10,7 @@
 #include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/CatEventLevelPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/RocketCannonHelpPopupController.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "live_events/screens/RopeTemplate.h"
@@ -273,14 +274,17 @@ void BuildBuyItemPopup(GameObject& root) {
   popup.priceText = &Label(popup.buyButton->gameObject(), "Price", 52, {240, 120}, {40, 0}, Color::White());
 }
 
-void BuildHintUsePowerUpPopup(GameObject& root) {
+// A popup over a dimmed backdrop: its canvas, a panel of 800 x 820 and a header showing `title`; the panel is
+// handed back through `panel` for the popup's own contents.
+template <class Popup>
+Popup& TitledPopup(GameObject& root, std::string_view title, GameObject*& panelOut) {
   root.AddComponent<gui::RectTransform>();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
   root.AddComponent<gui::CanvasScaler>();
   auto& group = root.AddComponent<gui::CanvasGroup>();
   auto& ui = root.AddComponent<ui::PopupUIController>();
   ui.CanvasGroup = &group;
-  auto& popup = root.AddComponent<HintUsePowerUpPopupController>();
+  auto& popup = root.AddComponent<Popup>();
 
   GameObject& backdrop = Child(root, "BlurBackground");
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
@@ -294,7 +298,16 @@ void BuildHintUsePowerUpPopup(GameObject& root) {
   GameObject& header = Child(panel, "Header");
   Place(header, {640, 120}, {0, 350});
   Picture(header, "header");
-  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText("Free power-up!");
+  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText(title);
+  panelOut = &panel;
+  return popup;
+}
+
+void BuildHintUsePowerUpPopup(GameObject& root) {
+  GameObject* panelObject = nullptr;
+  auto& popup = TitledPopup<HintUsePowerUpPopupController>(root, "Free power-up!", panelObject);
+  GameObject& panel = *panelObject;
+  auto& ui = *root.GetComponent<ui::PopupUIController>();
   Label(panel, "Text", 34, {680, 120}, {0, 230}).SetText("Take it into your next try, on us.");
 
   GameObject& close = Child(panel, "CloseButton");
@@ -343,6 +356,21 @@ void BuildCatEventLevelPopup(GameObject& root) {
   Label(ui._closeButton->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("OK");
 }
 
+void BuildRocketCannonHelpPopup(GameObject& root) {
+  GameObject* panelObject = nullptr;
+  auto& popup = TitledPopup<RocketCannonHelpPopupController>(root, "Rocket Cannon", panelObject);
+  GameObject& panel = *panelObject;
+
+  GameObject& icon = Child(panel, "Cannon");
+  Place(icon, {220, 220}, {0, 150});
+  Picture(icon, "sprites/rocketCannonIcon");
+  Label(panel, "Text", 34, {680, 200}, {0, -60})
+      .SetText("Win levels in a row to load paper planes. Blast special pieces to fill the cannon's bar: when it is full, it fires its planes onto the board.");
+
+  popup.button = &PressButton(panel, "OkButton", "button_green", {420, 130}, {0, -290});
+  Label(popup.button->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("Got it");
+}
+
 void BuildTargetIcon(GameObject& root) {
   Place(root, {160, 180});
   auto& icon = root.AddComponent<TargetIconController>();
@@ -384,6 +412,8 @@ void RegisterPreLevelPopupTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.TargetIcon)) {
     engine::Resources::RegisterTemplate(prefabs.TargetIcon, BuildTargetIcon);
   }
+  if (!engine::Resources::HasTemplate(prefabs.rocketCannonHelpPopup))
+    engine::Resources::RegisterTemplate(prefabs.rocketCannonHelpPopup, BuildRocketCannonHelpPopup);
   if (!engine::Resources::HasTemplate(prefabs.hintUsePowerUpPopup)) {
     engine::Resources::RegisterTemplate(prefabs.hintUsePowerUpPopup, BuildHintUsePowerUpPopup);
   }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/model/entities/Slot.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "board/systems/PipelineScope.h"
 #include "board/testing/TestSecurity.h"
 #include "board_view/RocketCannonPresentationHandler.h"
@@ -221,6 +222,54 @@ TEST_F(RocketCannonSystemTest, HitsDuringOneChargeAddUpAndTheBarSignalsWhenItsAn
   EXPECT_FLOAT_EQ(display.Charge(), 0.0f);
   EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "throwing");
   EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "idle");
+}
+
+// The level's two state machines, held at a given state; the scene records where it was sent.
+struct HeldGameState final : ICoreGameStateManager {
+  GameState state = GameState::Gameplay;
+  void ChangeState(GameState next, bool) override { state = next; }
+  GameState CurrentState() const override { return state; }
+};
+struct HeldSceneState final : ICoreSceneStateManager {
+  CoreSceneState state = CoreSceneState::Board;
+  std::vector<CoreSceneState> changes;
+  void ChangeState(CoreSceneState next) override {
+    state = next;
+    changes.push_back(next);
+  }
+  CoreSceneState CurrentState() const override { return state; }
+};
+
+TEST_F(RocketCannonSystemTest, ATapOnTheDisplayOpensTheHelpOnlyInPlayOnTheBoard) {
+  struct Case {
+    GameState game;
+    CoreSceneState scene;
+    bool opens;
+  };
+  const Case cases[] = {
+      {GameState::Gameplay, CoreSceneState::Board, true},
+      {GameState::WaitForStart, CoreSceneState::Board, false},
+      {GameState::Win, CoreSceneState::Board, false},
+      {GameState::Gameplay, CoreSceneState::RocketCannonHelp, false},
+      {GameState::Gameplay, CoreSceneState::Settings, false},
+  };
+  for (const Case& c : cases) {
+    HeldGameState game;
+    HeldSceneState scene;
+    game.state = c.game;
+    scene.state = c.scene;
+    auto& display = engine::GameObject::Create("Cannon").AddComponent<board_view::RocketCannonCoreHUDController>();
+    display.coreGameStateManager = &game;
+    display.coreSceneStateManager = &scene;
+    display.Setup(&manager);
+    display.OnPointerClick({});
+    const std::vector<CoreSceneState> expected =
+        c.opens ? std::vector<CoreSceneState>{CoreSceneState::RocketCannonHelp} : std::vector<CoreSceneState>{};
+    EXPECT_EQ(scene.changes, expected) << "game state " << static_cast<int>(c.game) << ", scene state "
+                                       << static_cast<int>(c.scene);
+  }
+  auto& unwired = engine::GameObject::Create("Cannon").AddComponent<board_view::RocketCannonCoreHUDController>();
+  unwired.OnPointerClick({});  // a display made without the level's state machines ignores taps
 }
 
 }  // namespace
