@@ -2,6 +2,7 @@
 
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
+#include "storage/CoreGameData.h"
 #include "storage/DDAData.h"
 #include "storage/FashionData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -37,6 +38,11 @@ void FashionGameManager::SaveLiveEventData(const LiveEventServerData& data) {
   } else {
     Setup(data, liveEventClientData);
   }
+}
+
+bool FashionGameManager::CanActiveEvent() {
+  const int level = _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
+  return level >= (_config ? _config->fashionGameUnlockLevel : 0);
 }
 
 void FashionGameManager::SetActivationData() {

@@ -37,7 +37,8 @@ class FashionGameManager : public LiveEventManager<LiveEventServerData> {
   void SaveCustomParameters(const std::map<std::string, std::string>& parameters) override { (void)parameters; }
   void SetActivationData() override;
   void SaveData() override;
-  bool CanActiveEvent() override { return true; }
+  // The event starts only from `FashionGameConfig.fashionGameUnlockLevel`.
+  bool CanActiveEvent() override;
   bool CanPreActiveEvent() override { return true; }
   void OnEventStart() override {}
   void OnEventPostActive() override {}

@@ -53,6 +53,7 @@ class FirstGenerationManagersTest : public testing::PlayerPrefsFixture {
     prizeConfig.minActivationLevel = 20;
     fashionConfig.initialCashAmount = 50;
     missionsConfig.minUnlockLevelNumber = 10;
+    fashionConfig.fashionGameUnlockLevel = 18;
     missionsConfig.missions.resize(1);
     auto& steps = missionsConfig.missions[0].steps;
     steps.resize(3);
@@ -111,9 +112,11 @@ TEST_F(FirstGenerationManagersTest, EachReceiverHandsItsBlockToItsManagerWhichAc
   receivers->missions.SaveLiveEventData(Block(5));
   EXPECT_EQ(prefs->MonetizationEventsData->PrizeInBoxLiveEventServerData().number, 3) << "stored in its record";
   EXPECT_FALSE(prize->CheckEventActivation()) << "the prize in box opens from level 20";
-  EXPECT_TRUE(fashion->CheckEventActivation()) << "the fashion game has no level rule";
+  EXPECT_FALSE(fashion->CheckEventActivation()) << "the fashion game opens from level 18";
   EXPECT_TRUE(missions->CheckEventActivation()) << "the missions open from level 10";
 
+  prefs->CoreGameData->SetCurrentLevel(18);
+  EXPECT_TRUE(fashion->CheckEventActivation()) << "from its unlock level on";
   prefs->CoreGameData->SetCurrentLevel(20);
   EXPECT_TRUE(prize->CheckEventActivation());
   EXPECT_TRUE(prefs->MonetizationEventsData->PrizeInBoxLiveEventClientData().isActive) << "saved";

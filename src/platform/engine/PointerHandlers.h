@@ -22,6 +22,11 @@ struct IPointerUpHandler {
   virtual ~IPointerUpHandler() = default;
   virtual void OnPointerUp(const PointerEventData& data) = 0;
 };
+// Raised once when a pressed pointer moves off the object it went down on (and off its children).
+struct IPointerExitHandler {
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& data) = 0;
+};
 struct IPointerClickHandler {
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(const PointerEventData& data) = 0;

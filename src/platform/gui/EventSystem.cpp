@@ -129,6 +129,7 @@ void EventSystem::Press(PointerState& state, const engine::PointerEventData& dat
   state.pressTarget = press;
   state.clickTarget = click;
   state.dragTarget = drag;
+  state.exitTarget = FindHandlerUpwards<engine::IPointerExitHandler>(hitObject);
   state.eligibleForClick = click != nullptr;
   state.dragging = false;
 
@@ -141,7 +142,18 @@ void EventSystem::Press(PointerState& state, const engine::PointerEventData& dat
   Execute<engine::IPointerDownHandler>(press, [&](engine::IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
+void EventSystem::CheckExit(PointerState& state, const engine::PointerEventData& data) {
+  engine::GameObject* target = state.exitTarget.Get();
+  if (!target) return;
+  const RaycastResult hit = Raycast(data.position);
+  for (engine::Transform* t = hit.graphic ? &hit.graphic->transform() : nullptr; t; t = t->Parent())
+    if (&t->gameObject() == target) return;
+  state.exitTarget.Reset();
+  Execute<engine::IPointerExitHandler>(target, [&](engine::IPointerExitHandler& h) { h.OnPointerExit(data); });
+}
+
 void EventSystem::Move(PointerState& state, const engine::PointerEventData& data) {
+  CheckExit(state, data);
   engine::GameObject* drag = state.dragTarget.Get();
   if (!drag) return;
   if (!state.dragging) {

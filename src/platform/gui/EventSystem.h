@@ -56,6 +56,7 @@ class EventSystem final : public engine::Component, public engine::IPointerRayca
     engine::Ref<engine::GameObject> pressTarget;  // has a down or up handler
     engine::Ref<engine::GameObject> clickTarget;  // has a click handler
     engine::Ref<engine::GameObject> dragTarget;   // has a drag handler
+    engine::Ref<engine::GameObject> exitTarget;   // has an exit handler, until the pointer leaves it
     bool eligibleForClick = false;
     bool dragging = false;
   };
@@ -64,6 +65,7 @@ class EventSystem final : public engine::Component, public engine::IPointerRayca
   void Press(PointerState& state, const engine::PointerEventData& data, engine::GameObject& hit);
   void Move(PointerState& state, const engine::PointerEventData& data);
   void Release(PointerState& state, const engine::PointerEventData& data);
+  void CheckExit(PointerState& state, const engine::PointerEventData& data);
 
   std::array<PointerState, 16> _pointers{};
   std::vector<UIDrawItem> _drawList;

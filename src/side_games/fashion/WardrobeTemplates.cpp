@@ -43,8 +43,12 @@ std::string& OutfitButtonPath() {
   return path;
 }
 
-// Holding it turns the preview at its button speed, one way or the other, until the pointer lifts.
-class WardrobeRotateButton final : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+// Holding it turns the preview at its button speed, one way or the other, until the pointer lifts or
+// slides off the button.
+class WardrobeRotateButton final : public engine::Component,
+                                   public engine::IPointerDownHandler,
+                                   public engine::IPointerUpHandler,
+                                   public engine::IPointerExitHandler {
  public:
   WardrobePreviewController* preview = nullptr;
   float direction = 1.0f;
@@ -52,6 +56,9 @@ class WardrobeRotateButton final : public engine::Component, public engine::IPoi
     if (preview) preview->StartButtonRotation(direction * preview->buttonRotationSpeed);
   }
   void OnPointerUp(const engine::PointerEventData&) override {
+    if (preview) preview->StopButtonRotation();
+  }
+  void OnPointerExit(const engine::PointerEventData&) override {
     if (preview) preview->StopButtonRotation();
   }
 };

@@ -155,6 +155,49 @@ TEST_F(GuiTest, AClickNeedsTheReleaseOverTheSameButton) {
   EXPECT_EQ(aClicks.clicks, 0);
 }
 
+struct ExitCounter final : engine::Component, engine::IPointerExitHandler {
+  int exits = 0;
+  void OnPointerExit(const engine::PointerEventData&) override { ++exits; }
+};
+
+TEST_F(GuiTest, APressedPointerLeavingItsObjectRaisesOneExit) {
+  Button& a = MakeButton("A", Root(), {-300, 0});
+  Button& b = MakeButton("B", Root(), {300, 0});
+  auto& exits = a.gameObject().AddComponent<ExitCounter>();
+  EventSystem& es = *EventSystem::Current();
+  const engine::Vector2 atA = *ScreenCenterOf(a.gameObject()), atB = *ScreenCenterOf(b.gameObject());
+
+  engine::PointerEventData data;
+  data.position = data.pressPosition = atA;
+  es.HandlePointer(PointerPhase::Down, data);
+  data.position = atA + engine::Vector2{2, 2};
+  es.HandlePointer(PointerPhase::Move, data);
+  EXPECT_EQ(exits.exits, 0);  // still over it
+  data.position = atB;
+  es.HandlePointer(PointerPhase::Move, data);
+  EXPECT_EQ(exits.exits, 1);
+  // Coming back and leaving again in the same press, or lifting, raises no more.
+  data.position = atA;
+  es.HandlePointer(PointerPhase::Move, data);
+  data.position = atB;
+  es.HandlePointer(PointerPhase::Move, data);
+  es.HandlePointer(PointerPhase::Up, data);
+  EXPECT_EQ(exits.exits, 1);
+
+  // A press that lifts over the object never exits; one that starts elsewhere never reaches it.
+  data.position = data.pressPosition = atA;
+  es.HandlePointer(PointerPhase::Down, data);
+  es.HandlePointer(PointerPhase::Up, data);
+  data.position = data.pressPosition = atB;
+  es.HandlePointer(PointerPhase::Down, data);
+  data.position = atA;
+  es.HandlePointer(PointerPhase::Move, data);
+  data.position = atB;
+  es.HandlePointer(PointerPhase::Move, data);
+  es.HandlePointer(PointerPhase::Up, data);
+  EXPECT_EQ(exits.exits, 1);
+}
+
 TEST_F(GuiTest, ThePointerThroughTheEngineReachesWidgetsBeforeTheWorld) {
   // A world object with a collider right under the button.
   auto& cam = engine::GameObject::Create("Main Camera");

@@ -13,6 +13,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "side_games/fashion/FashionOfferManager.h"
+#include "storage/CoreGameData.h"
 #include "storage/FashionData.h"
 #include "storage/ProgressionEventsData.h"
 
@@ -31,6 +32,8 @@ class FashionOfferManagerTest : public level::testing::PlayerDataTest {
   using level::testing::PlayerDataTest::prefs;
 
   FashionOfferManagerTest() {
+    config.fashionGameUnlockLevel = 50;
+    prefs->CoreGameData->SetCurrentLevel(50);  // the fashion event runs from its unlock level
     config.fashionInitialScenarioTaskNumber = 30000;
     config.doubleOfferMinTaskNumber = 3;
     config.offerRestTime.Hour = 24;

@@ -14,6 +14,8 @@
 #include "ui/kit/PopupUIController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/Text.h"
 #include "side_games/fashion/WardrobePopupController.h"
 #include "side_games/fashion/WardrobePreviewController.h"
@@ -172,6 +174,41 @@ TEST_F(WardrobePopupControllerTest, ALockedOutfitShowsTheDayItNeedsAndOpensWhenT
   b.Setup();
   EXPECT_FALSE(b.IsLocked());
   EXPECT_TRUE(b.purchaseViaCoinsButton->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tilvane::side_games
+
+namespace tilvane::side_games {
+namespace {
+
+engine::Transform* FindNamed(engine::Transform& root, const std::string& name) {
+  if (root.gameObject().Name() == name) return &root;
+  for (int i = 0; i < root.ChildCount(); ++i)
+    if (engine::Transform* found = FindNamed(*root.GetChild(i), name)) return found;
+  return nullptr;
+}
+
+TEST_F(WardrobePopupControllerTest, ARotateButtonTurnsThePreviewWhileHeldAndStopsWhenThePointerSlidesOff) {
+  harness.Engine().CreateGameObject("EventSystem").AddComponent<gui::EventSystem>();
+  WardrobePopupController& p = Open();
+  p.OpenOutfitsPanel(app::CharacterType::Cat);
+  harness.RunFor(2.0);
+  engine::Transform* right = FindNamed(p.transform(), "RotateRight");
+  ASSERT_NE(right, nullptr);
+  const auto at = gui::ScreenCenterOf(right->gameObject());
+  ASSERT_TRUE(at.has_value());
+  gui::EventSystem& es = *gui::EventSystem::Current();
+
+  engine::PointerEventData data;
+  data.position = data.pressPosition = *at;
+  ASSERT_TRUE(es.HandlePointer(engine::PointerPhase::Down, data));
+  harness.RunFrames(2);
+  EXPECT_NE(p.previewController->RotationSpeed(), 0.0f) << "held";
+  data.position = *at + engine::Vector2{0, -600};
+  es.HandlePointer(engine::PointerPhase::Move, data);
+  EXPECT_EQ(p.previewController->RotationSpeed(), 0.0f) << "the pointer left the button";
+  es.HandlePointer(engine::PointerPhase::Up, data);
 }
 
 }  // namespace
