@@ -5,6 +5,7 @@
 
 #include "analytics/IMetaProgressEventEmitter.h"
 #include "analytics/MetaProgressEventEmitter.h"
+#include "app/services/CacheManager.h"
 #include "app/config/MetaGamePrefabs.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
@@ -17,8 +18,14 @@
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/render/Png.h"
+#include "platform/services/LocalContentHttpClient.h"
+#include "server/HttpDownloadAdapter.h"
 #include "storage/SettingsData.h"
+#include "ui/kit/DownloadedPictureView.h"
+#include "support/FixedKeyStore.h"
 
 namespace tilvane::meta {
 namespace {
@@ -71,6 +78,8 @@ class DialogPanelControllerTest : public level::testing::PlayerDataTest {
     c.Bind<TaskData>().FromInstance(taskData);
     c.Bind<analytics::MetaProgressEventEmitter>().FromInstance(emitter);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    downloads = std::make_unique<server::HttpDownloadAdapter>(files, *prefs, content, 5);
+    c.Bind<server::HttpDownloadAdapter>().FromInstance(*downloads);
     c.BindFactory<DialogPanelController::Factory>().FromComponentInNewTemplate("Test/DomesticDialogPanel");
     context.Start();
   }
@@ -78,6 +87,7 @@ class DialogPanelControllerTest : public level::testing::PlayerDataTest {
     if (DialogPanelController* p = panel.Get()) engine::Destroy(p->gameObject());
     harness.Frame();
     anim::SkeletonCatalogue::Reset();
+    downloads.reset();
   }
 
   DialogPanelController& Open(std::vector<TaskDialogStep> steps, float minDuration = 0.0f, std::string background = {}) {
@@ -100,6 +110,11 @@ class DialogPanelControllerTest : public level::testing::PlayerDataTest {
   di::Context context;
   engine::Ref<DialogPanelController> panel;
   int callbacks = 0;
+  ::tilvane::testing::FixedKeyStore keys;
+  app::CacheManager files{keys};
+  std::filesystem::path served = harness.DataDir() / "served";
+  services::LocalContentHttpClient content{"http://content.test/", served};
+  std::unique_ptr<server::HttpDownloadAdapter> downloads;
 };
 
 TEST_F(DialogPanelControllerTest, TheFirstTapEndsAOneLineConversationAndReportsIt) {
@@ -172,6 +187,37 @@ TEST_F(DialogPanelControllerTest, AFastForwardEndsTheConversationWithoutAReport)
   EXPECT_FALSE(panel.IsAlive());
   EXPECT_EQ(callbacks, 1);
   EXPECT_TRUE(sink.skips.empty());
+}
+
+
+// A downloaded background is drawn from the download cache; one that was never downloaded leaves the image
+// without a picture.
+TEST_F(DialogPanelControllerTest, ADownloadedBackgroundIsDrawnFromTheCacheAndAnUncachedOneShowsNothing) {
+  render::Bitmap green;
+  green.width = green.height = 8;
+  for (int i = 0; i < 8 * 8; ++i) green.rgba.insert(green.rgba.end(), {20, 200, 60, 255});
+  std::filesystem::create_directories(served);
+  ASSERT_TRUE(render::Png::Write(served / "kitchen.png", green));
+  const std::string cached = "http://content.test/kitchen.png";
+  auto task = downloads->Download(cached, {});
+  ASSERT_TRUE(harness.RunUntil([&] { return task.IsCompleted(); }, 2000));
+  ASSERT_TRUE(task.Result());
+
+  for (const auto& [url, drawn] : {std::pair{cached, true}, std::pair{std::string("http://content.test/never.png"), false}}) {
+    DialogPanelData data;
+    data.TaskNumber = 7;
+    data.TaskDialogSteps = {Line("Morvessa", {CharacterType::Morvessa}, CharacterType::Morvessa)};
+    data.RemoteBackgroundUrl = url;
+    DialogPanelController* made = context.Container().Resolve<DialogPanelController::Factory>().Create(std::move(data));
+    ASSERT_NE(made, nullptr);
+    harness.Frame();
+    ASSERT_NE(made->background, nullptr);
+    EXPECT_EQ(!made->background->sprite.empty(), drawn) << url;
+    const auto* view = made->background->gameObject().GetComponent<ui::DownloadedPictureView>();
+    EXPECT_EQ(view != nullptr && view->Picture() != nullptr, drawn) << url;
+    engine::Destroy(made->gameObject());
+    harness.Frame();
+  }
 }
 
 }  // namespace
