@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/composition/GameRootFixture.h"
+#include "app/config/FashionGameConfig.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/LuckyBetConfig.h"
 #include "app/config/MiniGameConfig.h"
@@ -67,6 +68,7 @@ class WinRewardCanvasesTest : public app::GameRootFixture {
   // Runs the fashion event from now for a day, as a schedule would.
   void RunFashionGame() {
     auto& fashion = Root<live_events::FashionGameManager>();
+    Root<app::FashionGameConfig>().fashionGameUnlockLevel = 0;  // these levels sit below the shipped unlock level
     const std::int64_t now = core::Clock::Current().UnixSeconds();
     live_events::LiveEventServerData block;
     block.number = fashion.liveEventClientData.lastEventNumber + 1;
