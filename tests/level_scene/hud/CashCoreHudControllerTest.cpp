@@ -33,6 +33,7 @@ class CashCoreHudControllerTest : public app::GameRootFixture {
 
   void RunFashionGame() {
     auto& fashion = Root<live_events::FashionGameManager>();
+    Root<app::FashionGameConfig>().fashionGameUnlockLevel = 0;  // these levels sit below the shipped unlock level
     const std::int64_t now = core::Clock::Current().UnixSeconds();
     live_events::LiveEventServerData block;
     block.number = fashion.liveEventClientData.lastEventNumber + 1;
@@ -53,8 +54,9 @@ class CashCoreHudControllerTest : public app::GameRootFixture {
     if (parent != nullptr) go.transform().SetParent(&parent->transform());
     return go;
   }
-  // A badge as the level's heads-up display builds it, set up in the given context.
-  CashCoreHudController& Badge(CoreLevelContext context, LevelDifficulty difficulty) {
+  // A badge as the level's heads-up display builds it, set up in the given context; the handle goes dead
+  // when the badge removes itself.
+  engine::Ref<CashCoreHudController> Badge(CoreLevelContext context, LevelDifficulty difficulty) {
     Root<app::CoreMetaData>().CoreLevelContext = context;
     auto& go = Child(nullptr, "FashionCashBadge");
     auto& badge = go.AddComponent<CashCoreHudController>();
@@ -65,9 +67,10 @@ class CashCoreHudControllerTest : public app::GameRootFixture {
     badge.popupFadeDuration = 0.2f;
     badge.disappearPopupTime = 1.0f;
     root.Container().Inject(badge);
+    const engine::Ref<CashCoreHudController> handle(badge);
     badge.Setup(difficulty);
     harness.Frame();
-    return badge;
+    return handle;
   }
 };
 
@@ -92,10 +95,10 @@ TEST_F(CashCoreHudControllerTest, TheBadgeShowsTheWinsCashByContextAndRemovesIts
                         Case{CoreLevelContext::CatEvent, LevelDifficulty::Normal, true, "authored"},
                         Case{CoreLevelContext::MedalRace, LevelDifficulty::Normal, false, ""}}) {
     SCOPED_TRACE(static_cast<int>(c.context));
-    CashCoreHudController& badge = Badge(c.context, c.difficulty);
-    const engine::Ref<CashCoreHudController> handle(badge);
+    const engine::Ref<CashCoreHudController> handle = Badge(c.context, c.difficulty);
     ASSERT_EQ(handle.IsAlive(), c.shown);
     if (!c.shown) continue;
+    CashCoreHudController& badge = *handle;
     EXPECT_EQ(badge.cashAmount->GetText(), c.text);
     EXPECT_FALSE(badge.popup->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(badge.popup->alpha, 0.0f);
@@ -106,7 +109,9 @@ TEST_F(CashCoreHudControllerTest, TheBadgeShowsTheWinsCashByContextAndRemovesIts
 
 TEST_F(CashCoreHudControllerTest, ATapFadesTheExplanationInAndOutUnlessTheMainLevelWasLost) {
   RunFashionGame();
-  CashCoreHudController& badge = Badge(CoreLevelContext::Main, LevelDifficulty::Normal);
+  const engine::Ref<CashCoreHudController> badgeHandle = Badge(CoreLevelContext::Main, LevelDifficulty::Normal);
+  ASSERT_TRUE(badgeHandle.IsAlive());
+  CashCoreHudController& badge = *badgeHandle;
   EXPECT_TRUE(badge.button->Enabled());
   badge.OnButtonClicked();
   EXPECT_TRUE(badge.popup->gameObject().ActiveSelf()) << "shown as the fade starts";
@@ -128,14 +133,18 @@ TEST_F(CashCoreHudControllerTest, ATapFadesTheExplanationInAndOutUnlessTheMainLe
 TEST_F(CashCoreHudControllerTest, InANewLevelALossThereTurnsTheButtonOffWhileTheTapReadsTheMainLosses) {
   RunFashionGame();
   SetLosses(CoreLevelContext::NL, 1);
-  CashCoreHudController& badge = Badge(CoreLevelContext::NL, LevelDifficulty::Normal);
+  const engine::Ref<CashCoreHudController> badgeHandle = Badge(CoreLevelContext::NL, LevelDifficulty::Normal);
+  ASSERT_TRUE(badgeHandle.IsAlive());
+  CashCoreHudController& badge = *badgeHandle;
   EXPECT_FALSE(badge.button->Enabled());
   badge.OnButtonClicked();
   EXPECT_TRUE(badge.popup->gameObject().ActiveSelf()) << "no main-level loss";
 
   SetLosses(CoreLevelContext::NL, 0);
   SetLosses(CoreLevelContext::Main, 2);
-  CashCoreHudController& other = Badge(CoreLevelContext::NL, LevelDifficulty::Normal);
+  const engine::Ref<CashCoreHudController> otherHandle = Badge(CoreLevelContext::NL, LevelDifficulty::Normal);
+  ASSERT_TRUE(otherHandle.IsAlive());
+  CashCoreHudController& other = *otherHandle;
   EXPECT_TRUE(other.button->Enabled()) << "the main levels' losses do not turn it off here";
   other.OnButtonClicked();
   EXPECT_FALSE(other.popup->gameObject().ActiveSelf());

@@ -49,11 +49,12 @@ TEST_F(DownloadedPictureViewTest, APictureDrawsByItsNameWhileAViewHoldsItAndALat
   EXPECT_NE(board.sprite, first);
   EXPECT_EQ(render::RuntimeSprites::Users(first), 1) << "the board let the banner go";
 
+  const std::string second = board.sprite;
   engine::Destroy(title.gameObject());
   engine::Destroy(board.gameObject());
   harness.RunFrames(1);
   EXPECT_EQ(render::RuntimeSprites::Find(first), nullptr);
-  EXPECT_EQ(render::RuntimeSprites::Users(board.sprite), 0);
+  EXPECT_EQ(render::RuntimeSprites::Users(second), 0);
 }
 
 TEST_F(DownloadedPictureViewTest, WithoutAUsablePictureTheImageKeepsItsOwnSprite) {

@@ -21,6 +21,7 @@
 #include "platform/gui/PointerSimulation.h"
 #include "server/IGameReloader.h"
 #include "server/ServerData.h"
+#include "ui/kit/BubbleCloseBehaviour.h"
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/ResourceItemController.h"
 #include "ui/kit/RewardViewTemplates.h"
@@ -153,6 +154,13 @@ class RecordingDesignEvents final : public analytics::IDesignEventEmitter {
 
 class SettingsFixture : public UIKitFixture {
  protected:
+  // A tip listens to the UI event hub, which this fixture's container owns and drops before the engine's
+  // objects go: the tips go first.
+  ~SettingsFixture() override {
+    for (BubbleCloseBehaviour* tip : harness.Engine().FindObjectsOfType<BubbleCloseBehaviour>(true))
+      engine::Destroy(tip->gameObject());
+    harness.Frame();
+  }
   SettingsFixture() {
     build = app::ConfigAssets::Load<app::BuildConfigs>();
     container.Bind<app::BuildConfigs>().FromInstance(build);
