@@ -12,6 +12,8 @@
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/ShopPackage.h"
 #include "economy/offers/LuckyBetManager.h"
+#include "economy/shop/IAPManager.h"
+#include "economy/shop/ShopManager.h"
 #include "app/config/SquidGameConfig.h"
 #include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
@@ -42,6 +44,10 @@ std::optional<int> PassLifeLimitAdapter::GetRaisedLifeLimit() const {
   if (_seasonPass && _seasonPassConfigs && _seasonPass->IsLifeLimitIncreased()) return _seasonPassConfigs->seasonPassMaxLifeLimit;
   return std::nullopt;
 }
+
+void IsolateModeShopAdapter::Inject(di::Injector& in) { in(_iapManager)(_shopManager); }
+void IsolateModeShopAdapter::DeActivePrimaryIAP() { _iapManager->DeActivePrimaryIAP(); }
+void IsolateModeShopAdapter::DeactivateShop() { _shopManager->DeactivateShop(); }
 
 void NLTicketRefillAdapter::Inject(di::Injector& in) { in(_nlTicketManager).Optional(_nlConfigs); }
 

@@ -1,17 +1,19 @@
 // The economy's small interfaces answered by the features above it: the lucky bet's multiplier for level
 // rewards, the passes' raised life limit, the NL event's ticket refill, the squid-game missions' counts and
-// the economy's reports to analytics.
+// the economy's reports to analytics. Also the other way: isolate mode switching the shop's purchases off.
 // Bound by ProjectInstaller.
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/services/IIsolateModeTargets.h"
 #include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
 #include "economy/shop/IPassLifeLimit.h"
 #include "economy/shop/ISquidGameMissions.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::analytics {
 class BusinessEventEmitter;
@@ -32,8 +34,10 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::economy {
+class IAPManager;
 class LuckyBetManager;
-}
+class ShopManager;
+}  // namespace tilvane::economy
 namespace tilvane::live_events {
 class NLTicketManager;
 class NewSquidGameMissionsManager;
@@ -66,6 +70,19 @@ class PassLifeLimitAdapter final : public economy::IPassLifeLimit {
   const live_events::SeasonPassManager* _seasonPass = nullptr;
   const app::RewardPassConfigs* _rewardPassConfigs = nullptr;
   const app::SeasonPassConfigs* _seasonPassConfigs = nullptr;
+};
+
+// Isolate mode blocks the store's own purchase through the purchase manager and switches the shop off through
+// the shop manager. Both are reached only when isolate mode switches on.
+class IsolateModeShopAdapter final : public IIsolateModeTargets {
+ public:
+  void Inject(di::Injector& in);
+  void DeActivePrimaryIAP() override;
+  void DeactivateShop() override;
+
+ private:
+  di::Lazy<economy::IAPManager> _iapManager;
+  di::Lazy<economy::ShopManager> _shopManager;
 };
 
 class NLTicketRefillAdapter final : public economy::INLTicketRefill {

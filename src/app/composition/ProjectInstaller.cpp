@@ -474,6 +474,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
+  Container.Bind<IIsolateModeTargets>().To<IsolateModeShopAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<MedalRaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLScreens>().AsSingle();
@@ -494,6 +495,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::MyketHelper>().AsSingle();
   Container.Bind<economy::AppStoreHelper>().AsSingle();
   Container.Bind<economy::SibAppHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::StorePages>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();

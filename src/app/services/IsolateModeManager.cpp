@@ -5,13 +5,17 @@
 #include <string>
 
 #include "app/config/BuildConfigs.h"
+#include "app/services/IIsolateModeTargets.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/LogHelper.h"
 #include "platform/core/Clock.h"
 
 namespace tilvane::app {
 
-void IsolateModeManager::Inject(di::Injector& in) { in(_buildConfigs)(_locationHelper); }
+void IsolateModeManager::Inject(di::Injector& in) {
+  in(_buildConfigs)(_locationHelper);
+  in.Optional(_targets);
+}
 namespace {
 
 bool Matches(const std::string& entry, const std::string& standardName, const std::string& identifier) {
@@ -34,13 +38,14 @@ bool IsolateModeManager::IsIOSIsolateModeActive() {
 }
 
 void IsolateModeManager::ActiveIsolateMode() {
+  LogHelper::WriteLog("[IsolateModeManager] Activating isolate mode!");
   IsIsolateModeActive = true;
   if (_buildConfigs->isForeign) {
-    // The primary purchase channel is blocked by the purchase manager once it offers the switch.
+    if (_targets) _targets->DeActivePrimaryIAP();
     return;
   }
   IsGeneralIsolateModeActive = true;
-  // The shop is switched off by the shop manager once it offers the switch.
+  if (_targets) _targets->DeactivateShop();
 }
 
 bool IsolateModeManager::IsGeneralIsolateModeConditionsMet(const BuildConfigs& config) {

@@ -2,6 +2,7 @@
 
 #include "app/config/BuildConfigs.h"
 #include "app/services/LogHelper.h"
+#include "app/services/IStorePages.h"
 #include "app/services/IUpdateDataStore.h"
 #include "app/services/ProjectData.h"
 #include "platform/device/Application.h"
@@ -10,7 +11,7 @@ namespace tilvane::app {
 
 void UpdateManager::Inject(di::Injector& in) {
   in(_projectData)(_buildConfigs)(_updateDataStore);
-  in.Optional(_updatePrompt);
+  in.Optional(_updatePrompt).Optional(_storePages);
 }
 
 void UpdateManager::Initialize() { CheckUpdateState(); }
@@ -77,6 +78,10 @@ std::string UpdateManager::AppPageInMarket() const {
 }
 
 void UpdateManager::OpenAppPageInMarket() const {
+  if (_storePages) {
+    _storePages->OpenAppPage(_buildConfigs->market);
+    return;
+  }
   const std::string page = AppPageInMarket();
   if (!page.empty()) device::Application::OpenURL(page);
 }

@@ -14,6 +14,7 @@ struct UpdateData;
 namespace tilvane::app {
 
 struct BuildConfigs;
+class IStorePages;
 class IUpdateDataStore;
 class IUpdatePrompt;
 class ProjectData;
@@ -42,9 +43,10 @@ class UpdateManager : public di::IInitializable {
   // otherwise: updating opens the store page, then runs `onClickForceAction` when set. Without a prompt
   // view bound nothing is shown and `onComplete` runs at once, so the splash never waits for it.
   virtual void ShowUpdatePrompt(std::function<void()> onComplete, std::function<void()> onClickForceAction);
-  // Opens the game's page in the build's store; a market without a store does nothing.
+  // Opens the game's page in the build's store through its store-page helper (IStorePages); without one
+  // bound (tools, tests) it opens AppPageInMarket. A market without a store does nothing.
   void OpenAppPageInMarket() const;
-  // The page OpenAppPageInMarket opens; empty for a market without a store.
+  // The store page by market alone; empty for a market without a store.
   std::string AppPageInMarket() const;
   // The store's name in Persian.
   std::string GetMarketName() const;
@@ -57,6 +59,7 @@ class UpdateManager : public di::IInitializable {
   BuildConfigs* _buildConfigs = nullptr;
   IUpdateDataStore* _updateDataStore = nullptr;
   IUpdatePrompt* _updatePrompt = nullptr;
+  const IStorePages* _storePages = nullptr;
 };
 
 }  // namespace tilvane::app

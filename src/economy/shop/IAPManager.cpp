@@ -15,6 +15,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/services/StoreSandbox.h"
+#include "server/APIService.h"
 #include "server/HybridConfigManager.h"
 #include "server/PaymentsConfig.h"
 #include "server/ServerData.h"
@@ -109,8 +110,12 @@ std::string IAPManager::AccountId() const {
 
 std::string IAPManager::GatewayPage(const std::string& sku, PaymentMethod method) const {
   const std::string base = _iapConfig ? _iapConfig->zarinPalBaseUrl : std::string();
-  return base + "?sku=" + sku + "&method=" + std::to_string(static_cast<int>(method)) +
-         (_iapConfig && !_iapConfig->zarinPalDeepLink.empty() ? "&return=" + _iapConfig->zarinPalDeepLink : "");
+  // The SKU and the return link come from configurations: encoded, they cannot add or change the page's fields.
+  using server::APIService;
+  return base + "?sku=" + APIService::PercentEncode(sku) + "&method=" + std::to_string(static_cast<int>(method)) +
+         (_iapConfig && !_iapConfig->zarinPalDeepLink.empty()
+              ? "&return=" + APIService::PercentEncode(_iapConfig->zarinPalDeepLink)
+              : "");
 }
 
 void IAPManager::Purchase(const app::ShopPackage& package, OnPurchaseEnd onEnd) {

@@ -63,4 +63,25 @@ std::string SibAppHelper::AppPage() const {
   return app::Settings::GetString("sdk", "sibAppPageLink", "TILVANE_SIBAPP_PAGE_LINK").value_or("");
 }
 
+void StorePages::Inject(di::Injector& in) {
+  in.Optional(_bazaar).Optional(_googlePlay).Optional(_myket).Optional(_appStore).Optional(_sibApp);
+}
+
+const StorePageHelper* StorePages::ForMarket(app::Market market) const {
+  switch (market) {
+    case app::Market::CafeBazaar: return _bazaar;
+    case app::Market::GooglePlay:
+    case app::Market::Dev: return _googlePlay;
+    case app::Market::Myket: return _myket;
+    case app::Market::Ios: return _appStore;
+    case app::Market::SibApp: return _sibApp;
+  }
+  return nullptr;
+}
+
+bool StorePages::OpenAppPage(app::Market market) const {
+  const StorePageHelper* store = ForMarket(market);
+  return store != nullptr && store->OpenAppPage();
+}
+
 }  // namespace tilvane::economy

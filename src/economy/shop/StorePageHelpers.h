@@ -3,13 +3,17 @@
 // that cannot open changes nothing. Google Play's pages open only while its services are there, Myket's only
 // while its app is installed ("sdk" settings installedStoreApps, every store by default); the App Store's id
 // and SibApp's page link are build settings ("sdk" appStoreId, sibAppPageLink). Each returns whether the page
-// was handed to the device. Application-wide; main thread only.
+// was handed to the device. StorePages picks the helper of a market. Application-wide; main thread only.
 #pragma once
 #include <string>
 
+#include "app/services/IStorePages.h"
+#include "platform/di/Interfaces.h"
+
 namespace tilvane::app {
 struct BuildConfigs;
-}
+enum class Market;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
@@ -62,6 +66,23 @@ class AppStoreHelper final : public StorePageHelper {
 class SibAppHelper final : public StorePageHelper {
  public:
   std::string AppPage() const override;
+};
+
+// The helper of each market: Cafe Bazaar, Google Play for GooglePlay and Dev, Myket, the App Store for Ios,
+// SibApp; none for any other value.
+class StorePages final : public app::IStorePages {
+ public:
+  using Interfaces = di::Interfaces<app::IStorePages>;
+  void Inject(di::Injector& in);
+  const StorePageHelper* ForMarket(app::Market market) const;
+  bool OpenAppPage(app::Market market) const override;
+
+ private:
+  const BazaarHelper* _bazaar = nullptr;
+  const GooglePlayHelper* _googlePlay = nullptr;
+  const MyketHelper* _myket = nullptr;
+  const AppStoreHelper* _appStore = nullptr;
+  const SibAppHelper* _sibApp = nullptr;
 };
 
 }  // namespace tilvane::economy

@@ -1,5 +1,6 @@
 // The economy's adapters over the features above it: the passes' raised life limit and the economy's reports
-// to the analytics services' recorder.
+// to the analytics services' recorder; and the lower services reaching the shop: isolate mode and the update
+// prompt's store page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,13 @@
 #include "analytics/ISponsoringEventEmitter.h"
 #include "analytics/SponsoringEventEmitter.h"
 #include "app/composition/EconomyAdapters.h"
+#include "app/config/BuildConfigs.h"
+#include "app/services/IsolateModeManager.h"
+#include "app/services/UpdateManager.h"
+#include "economy/shop/IAPManager.h"
+#include "economy/shop/ShopData.h"
+#include "economy/shop/ShopManager.h"
+#include "platform/device/Application.h"
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/ShopPackage.h"
@@ -189,6 +197,63 @@ TEST_F(CustomPrizeScreenTest, TheWheelsCustomPrizeShowsTheSponsorsPictureWhileIt
   harness.RunFrames(2);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(render::RuntimeSprites::Find(name), nullptr);
+}
+
+class ShopSwitchesTest : public GameRootFixture {};
+
+// The game's isolate mode reaches the shop it composes: the foreign edition keeps the shop but blocks the
+// store's own purchase, the domestic one switches the whole shop off and its observers hear it.
+TEST_F(ShopSwitchesTest, IsolateModeBlocksTheStoresPurchaseAbroadAndSwitchesTheShopOffAtHome) {
+  auto& c = root.Container();
+  BuildConfigs& build = c.Resolve<BuildConfigs>();
+  auto& isolate = c.Resolve<IsolateModeManager>();
+  auto& data = c.Resolve<economy::ShopData>();
+  auto& shop = c.Resolve<economy::ShopManager>();
+  int heard = 0;
+  auto subscription = data.IsShopDeactivatedRx.Subscribe([&](const bool& off) { heard += off ? 1 : 0; });
+  const int heardBefore = heard;
+  ASSERT_FALSE(shop.IsShopDeactivated());
+
+  build.isForeign = true;
+  isolate.ActiveIsolateMode();
+  EXPECT_TRUE(data.IsPrimaryIAPBlocked);
+  EXPECT_NE(c.Resolve<economy::IAPManager>().GetPaymentMethod(), std::optional(PaymentMethod::Market));
+  EXPECT_FALSE(shop.IsShopDeactivated()) << "abroad the shop stays";
+  EXPECT_FALSE(isolate.IsGeneralIsolateModeActive);
+
+  build.isForeign = false;
+  isolate.ActiveIsolateMode();
+  EXPECT_TRUE(isolate.IsGeneralIsolateModeActive);
+  EXPECT_TRUE(shop.IsShopDeactivated());
+  EXPECT_TRUE(data.IsShopDeactivated());
+  EXPECT_EQ(heard, heardBefore + 1);
+  EXPECT_FALSE(shop.Purchase(app::ShopPackage{}, economy::ShopStateEntity::Null)) << "nothing is sold";
+}
+
+// The update prompt opens the game's page through the store's own helper: the App Store by the game's id and
+// SibApp by its page link (both settings), nothing for a market without a store.
+TEST_F(ShopSwitchesTest, TheUpdatePromptOpensTheBuildsStorePageThroughItsHelper) {
+  auto& c = root.Container();
+  BuildConfigs& build = c.Resolve<BuildConfigs>();
+  const Market before = build.market;
+  const std::string package = build.packageName;
+  const std::vector<std::pair<Market, std::string>> cases = {
+      {Market::CafeBazaar, "https://cafebazaar.ir/app/" + package},
+      {Market::Dev, "https://play.google.com/store/apps/details?id=" + package},
+      {Market::Ios, "https://apps.apple.com/app/id1460000001"},
+      {Market::SibApp, "https://sibapp.com/applications/tilvane"},
+  };
+  for (const auto& [market, page] : cases) {
+    device::Application::Reset();
+    build.market = market;
+    c.Resolve<UpdateManager>().OpenAppPageInMarket();
+    EXPECT_EQ(device::Application::OpenedURLs(), std::vector<std::string>{page}) << static_cast<int>(market);
+  }
+  device::Application::Reset();
+  build.market = static_cast<Market>(5);
+  c.Resolve<UpdateManager>().OpenAppPageInMarket();
+  EXPECT_TRUE(device::Application::OpenedURLs().empty());
+  build.market = before;
 }
 
 }  // namespace

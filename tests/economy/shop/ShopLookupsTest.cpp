@@ -172,12 +172,16 @@ TEST_F(ShopLookupsTest, ThePaymentMethodIsTheFirstUsableByPriority) {
   EXPECT_EQ(iap.GetPaymentMethod(), app::PaymentMethod::ZarinPal) << "no Market once blocked";
   EXPECT_TRUE(iap.HasAlternativePaymentMethod());
 
-  // The gateway opens its page and pays through the store sandbox's gateway.
+  // The gateway opens its page and pays through the store sandbox's gateway. The return link is a field's
+  // value: its own query cannot add fields to the page.
+  iapConfig.zarinPalDeepLink = "tilvane://zarinpal?paid=1&sku=sku_coins_15000";
   prefs->ResourcesData->SetCoins(0);
   ASSERT_TRUE(BuyAndWait("coins_500"));
   EXPECT_EQ(Coins(), 500);
   ASSERT_EQ(sandbox->OpenedGatewayPages().size(), 1u);
-  EXPECT_EQ(sandbox->OpenedGatewayPages()[0].rfind("https://pay.tilvane.example/zarinpal?sku=sku_coins_500", 0), 0u);
+  EXPECT_EQ(sandbox->OpenedGatewayPages()[0],
+            "https://pay.tilvane.example/zarinpal?sku=sku_coins_500&method=3"
+            "&return=tilvane%3A%2F%2Fzarinpal%3Fpaid%3D1%26sku%3Dsku_coins_15000");
 }
 
 TEST_F(ShopLookupsTest, AMethodThatFailedItsLimitIsSkipped) {
