@@ -832,6 +832,25 @@ void EmbeddedBackend::WriteObjectAsServer(const StorageObject& object) {
       .Run();
 }
 
+bool EmbeddedBackend::CreateObjectAsServer(const StorageObject& object) {
+  std::lock_guard lock(_mutex);
+  const std::int64_t now = Now();
+  SqliteStatement(*_db,
+                  "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
+                  "update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) DO NOTHING")
+      .Bind(1, object.Collection)
+      .Bind(2, object.Key)
+      .Bind(3, object.UserId)
+      .Bind(4, object.Value)
+      .Bind(5, crypto::Hash::Md5Hex(std::string_view(object.Value)))
+      .Bind(6, static_cast<std::int64_t>(object.PermissionRead))
+      .Bind(7, static_cast<std::int64_t>(object.PermissionWrite))
+      .Bind(8, now)
+      .Bind(9, now)
+      .Run();
+  return _db->Changes() > 0;
+}
+
 // ---- notifications
 
 void EmbeddedBackend::SendNotification(const std::string& userId, Notification notification) {

@@ -260,6 +260,9 @@ class EmbeddedBackend {
   std::optional<StorageObject> ReadObjectAsServer(const std::string& collection, const std::string& key,
                                                   const std::string& userId);
   void WriteObjectAsServer(const StorageObject& object);
+  // Writes the object only when none is stored under its collection, key and owner, in one step under the
+  // backend's lock, so that of two callers at once exactly one gets true.
+  bool CreateObjectAsServer(const StorageObject& object);
   void SendNotification(const std::string& userId, Notification notification);
   // The id of the user with exactly this user name; none when no account has it.
   std::optional<std::string> FindUserIdByUsername(const std::string& username);

@@ -140,13 +140,12 @@ std::string ValidatePurchase(const Context& context, const std::string& payload,
   if (json::GetString(*claims, "productId") != sku) return Failure(kReceiptOtherProduct);
   if (json::GetString(*claims, "accountId") != context.UserId) return Failure(kReceiptOtherUser);
   const std::string key = crypto::Hash::Sha256Hex(token);
-  if (context.Backend.ReadObjectAsServer(GameServerFunctions::PurchaseTokenCollection, key, "")) {
-    return Failure(kReceiptTokenUsed);
-  }
   const std::string orderId = json::GetString(*claims, "orderId");
-  context.Backend.WriteObjectAsServer({GameServerFunctions::PurchaseTokenCollection, key, "",
-                                       json::Dump(json::Json{{"userId", context.UserId}, {"sku", sku}, {"orderId", orderId}}),
-                                       "", 0, 0, 0, 0});
+  // Kept and checked in one step: of two checks of one token at once, only one succeeds.
+  const bool kept = context.Backend.CreateObjectAsServer(
+      {GameServerFunctions::PurchaseTokenCollection, key, "",
+       json::Dump(json::Json{{"userId", context.UserId}, {"sku", sku}, {"orderId", orderId}}), "", 0, 0, 0, 0});
+  if (!kept) return Failure(kReceiptTokenUsed);
   return Success({{"sku", sku}, {"orderId", orderId}, {"purchaseToken", token}});
 }
 

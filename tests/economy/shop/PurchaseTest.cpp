@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "economy/shop/ShopTestScope.h"
@@ -158,6 +159,22 @@ TEST_F(PurchaseTest, TheBackendRefusesForgedForeignAndReusedReceipts) {
     EXPECT_EQ(json::GetBool(*parsed, "success"), c.code.empty()) << c.name << ": " << reply;
     EXPECT_EQ(json::GetString(*parsed, "code"), c.code) << c.name;
   }
+}
+
+// A receipt sent several times at once (a replaying client, a retry racing its first try): the server keeps
+// the token for exactly one of them.
+TEST_F(PurchaseTest, OneReceiptCheckedManyTimesAtOnceIsAcceptedOnce) {
+  std::optional<StoreSandbox::Purchase> bought;
+  sandbox->Buy("sku_coins_1200", alice.UserId, [&](StoreSandbox::Outcome, std::optional<StoreSandbox::Purchase> p) { bought = p; });
+  ASSERT_TRUE(bought);
+  constexpr int kTries = 8;
+  std::vector<std::string> codes(kTries);
+  std::vector<std::thread> tries;
+  for (int i = 0; i < kTries; ++i)
+    tries.emplace_back([&, i] { codes[i] = Code(Validate(alice, "sku_coins_1200", bought->receipt)); });
+  for (std::thread& t : tries) t.join();
+  EXPECT_EQ(std::ranges::count(codes, ""), 1) << "accepted once";
+  EXPECT_EQ(std::ranges::count(codes, "6"), kTries - 1) << "the others: already used";
 }
 
 TEST_F(PurchaseTest, AGameKilledAfterTheCheckGrantsOnceOnItsNextStart) {
