@@ -80,7 +80,6 @@ bool ShopManager::IsForeign() const { return _buildConfigs && _buildConfigs->isF
 std::string ShopManager::PlayerCohort() const { return _playerCohort ? _playerCohort->GetCohort() : std::string(); }
 
 bool ShopManager::CanShowAlternativePaymentNotif() const {
-  if (AlternativePaymentAvailable) return true;
   if (!IsForeign() || _iapManager == nullptr || !_iapManager->HasAlternativePaymentMethod()) return false;
   if (_playerPrefsManager == nullptr || _playerPrefsManager->GameData->IsAlternativePaymentNotifShown()) return false;
   const int minLevel = _shopPackages ? _shopPackages->alternativePaymentNotifMinLevel : 0;

@@ -57,10 +57,8 @@ class ShopManager : public server::ILiveShopConfigStore {
   bool IsShopDeactivated() const { return _isShopDeactivated; }
 
   // The foreign edition tells the player once of another way to pay: when a method other than the store's
-  // is available, from the shop packages' `alternativePaymentNotifMinLevel` on. A tool or test may also
-  // switch it on with AlternativePaymentAvailable.
+  // is available, from the shop packages' `alternativePaymentNotifMinLevel` on.
   bool CanShowAlternativePaymentNotif() const;
-  bool AlternativePaymentAvailable = false;
   // The receipt e-mail box shows in the foreign edition while its isolate mode is on.
   bool CanShowReceiptEmailCheckbox() const;
 
