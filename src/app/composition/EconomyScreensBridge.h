@@ -4,8 +4,8 @@
 // offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
 // It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
-// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets have no feature behind them yet
-// and do nothing here.
+// it (or re-shows the live one), HideShop destroys it. A golden ticket goes to the season pass, or to the reward
+// pass for the mini pass.
 #pragma once
 #include <memory>
 #include <vector>
