@@ -12,11 +12,7 @@ void RatingPopupController::Inject(di::Injector& in) {
   in(_uiEventManager)
       .Optional(_designEventEmitter)
       .Optional(_buildConfigs)
-      .Optional(_bazaar)
-      .Optional(_googlePlay)
-      .Optional(_myket)
-      .Optional(_appStore)
-      .Optional(_sibApp);
+      .Optional(_storePages);
 }
 
 void RatingPopupController::Start() {
@@ -24,16 +20,8 @@ void RatingPopupController::Start() {
 }
 
 void RatingPopupController::OnConfirm() {
-  const economy::StorePageHelper* store = nullptr;
-  switch (_buildConfigs ? _buildConfigs->market : app::Market::Dev) {
-    case app::Market::CafeBazaar: store = _bazaar; break;
-    case app::Market::GooglePlay:
-    case app::Market::Dev: store = _googlePlay; break;
-    case app::Market::Myket: store = _myket; break;
-    case app::Market::Ios: store = _appStore; break;
-    case app::Market::SibApp: store = _sibApp; break;
-    default: break;
-  }
+  const app::Market market = _buildConfigs ? _buildConfigs->market : app::Market::Dev;
+  const economy::StorePageHelper* store = _storePages ? _storePages->ForMarket(market) : nullptr;
   if (store != nullptr) store->OpenRateAppPage();
   isConfirmed = true;
   ClosePopup();

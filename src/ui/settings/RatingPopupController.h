@@ -14,12 +14,8 @@ namespace tilvane::app {
 struct BuildConfigs;
 }
 namespace tilvane::economy {
-class BazaarHelper;
-class GooglePlayHelper;
-class MyketHelper;
-class AppStoreHelper;
-class SibAppHelper;
-}  // namespace tilvane::economy
+class StorePages;
+}
 namespace tilvane::gui {
 class Button;
 }
@@ -49,11 +45,7 @@ class RatingPopupController final : public PopupController, public di::IInjectab
   UIEventManager* _uiEventManager = nullptr;
   analytics::DesignEventEmitter* _designEventEmitter = nullptr;
   const app::BuildConfigs* _buildConfigs = nullptr;
-  const economy::BazaarHelper* _bazaar = nullptr;
-  const economy::GooglePlayHelper* _googlePlay = nullptr;
-  const economy::MyketHelper* _myket = nullptr;
-  const economy::AppStoreHelper* _appStore = nullptr;
-  const economy::SibAppHelper* _sibApp = nullptr;
+  const economy::StorePages* _storePages = nullptr;
   bool isConfirmed = false;
 };
 

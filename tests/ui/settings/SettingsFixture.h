@@ -177,6 +177,7 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<app::ProjectData>().FromInstance(projectData);
     container.Bind<economy::AppStoreHelper>().AsSingle();
     container.Bind<economy::BazaarHelper>().AsSingle();
+    container.Bind<economy::StorePages>().AsSingle();
     container.Bind<app::ProfileAvatarsConfig>().FromInstance(avatarsConfig);
     container.Bind<app::OtherGamesConfig>().FromInstance(otherGames);
     container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
