@@ -22,6 +22,8 @@
 #include "analytics/SponsoringEventEmitter.h"
 #include "app/composition/EconomyAdapters.h"
 #include "app/config/BuildConfigs.h"
+#include "app/config/FashionGameConfig.h"
+#include "server/ShopPackagesConfig.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/UpdateManager.h"
 #include "economy/shop/IAPManager.h"
@@ -254,6 +256,34 @@ TEST_F(ShopSwitchesTest, TheUpdatePromptOpensTheBuildsStorePageThroughItsHelper)
   c.Resolve<UpdateManager>().OpenAppPageInMarket();
   EXPECT_TRUE(device::Application::OpenedURLs().empty());
   build.market = before;
+}
+
+// Every package the game sells through the store has a product in the store the game ships with, in both
+// editions: a priced package of the catalogue, but for the fashion shop's packs bought with coins.
+TEST_F(ShopSwitchesTest, EveryPackageTheShippedCatalogueSellsHasAStorePrice) {
+  auto& c = root.Container();
+  BuildConfigs& build = c.Resolve<BuildConfigs>();
+  const bool edition = build.isForeign;
+  auto& shop = c.Resolve<economy::ShopManager>();
+  const auto catalogue = shop.GetCohortPackagesContainer();
+  ASSERT_TRUE(catalogue);
+  std::vector<std::string> forCoins;
+  for (const auto& pack : c.Resolve<FashionGameConfig>().fashionShopPackages)
+    if (!pack.isPurchasable) forCoins.push_back(pack.packageId);
+  int sold = 0;
+  for (const bool foreign : {true, false}) {
+    build.isForeign = foreign;
+    for (const auto& group : catalogue->cohortPackages)
+      for (const auto& row : group.cohorts)
+        for (const ShopPackage& package : row.packages) {
+          if (package.Price <= 0 || std::ranges::find(forCoins, package.UniqueId) != forCoins.end()) continue;
+          ++sold;
+          EXPECT_GT(shop.GetCurrentPrice(package), 0.0f) << package.UniqueId << (foreign ? " abroad" : " at home");
+          EXPECT_FALSE(shop.GetCurrentCurrency(package).empty()) << package.UniqueId;
+        }
+  }
+  build.isForeign = edition;
+  EXPECT_GT(sold, 40);
 }
 
 }  // namespace
