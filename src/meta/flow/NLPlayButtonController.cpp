@@ -1,6 +1,9 @@
 #include "meta/flow/NLPlayButtonController.h"
 
+#include "app/config/ShopPackages.h"
 #include "app/config/UIPrefabs.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopOpenSource.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/ticket_leaderboard/NLLevelSelectionManager.h"
@@ -50,8 +53,48 @@ void NLPlayButtonController::OnPlayButtonClick() {
   if (factory != nullptr) factory->Create(app::CoreLevelContext::NL, [this] { OnPreLevelClosed(); });
 }
 
+void NLTicketPopupController::Inject(di::Injector& in) {
+  const app::ShopPackages* packages = nullptr;
+  in.Optional(_resourceManager).Optional(_uiEventManager).Optional(packages);
+  if (packages != nullptr) _offer = packages->NLTicketOffer;
+}
+
+void NLTicketPopupController::Start() {
+  if (price != nullptr) price->SetText(std::to_string(ChargedPrice()));
+  if (refillButton == nullptr) return;
+  if (_uiEventManager != nullptr) {
+    _uiEventManager->SetButtonListener(refillButton, [this] { OnRefillClick(); });
+  } else {
+    refillButton->onClick.Add([this] { OnRefillClick(); });
+  }
+}
+
+void NLTicketPopupController::OnRefillClick() {
+  if (_resourceManager == nullptr) return;
+  if (!_resourceManager->HasEnoughCoinsOrOpenShop(ChargedPrice(), economy::ShopOpenSource::NLTicketPopup)) return;
+  if (_resourceManager->BuyNLTicket(_offer)) ClosePopup();
+}
+
 void RegisterNLPopupTemplates(const app::UIPrefabs& prefabs) {
-  RegisterTitledPopupTemplate<NLTicketPopupController>(prefabs.nLTicket, "popup.nlTicket");
+  if (!prefabs.nLTicket.empty() && !engine::Resources::HasTemplate(prefabs.nLTicket)) {
+    engine::Resources::RegisterTemplate(prefabs.nLTicket, [](engine::GameObject& root) {
+      using namespace gui::widgets;
+      ui::BuildTitledPopupFrame(root, "popup.nlTicket", {});
+      auto& popup = root.AddComponent<NLTicketPopupController>();
+      engine::Transform* frame = root.transform().Find("Panel");
+      engine::GameObject& panel = frame != nullptr ? frame->gameObject() : root;
+      gui::Text& body = Label(panel, "Body", 36, {620, 160}, {0, 60});
+      ui::LocalizedLabel::Attach(body, "popup.nlTicketBody");
+      popup.refillButton = &PressButton(panel, "RefillButton", "button_green", {400, 120}, {0, -180});
+      engine::GameObject& button = popup.refillButton->gameObject();
+      gui::Text& caption = Label(button, "Label", 40, {200, 100}, {-80, 0}, engine::Color::White());
+      ui::LocalizedLabel::Attach(caption, "popup.nlTicketRefill");
+      engine::GameObject& coin = Child(button, "Coin");
+      Place(coin, {52, 52}, {60, 0});
+      Picture(coin, "icon_coin");
+      popup.price = &Label(button, "Price", 36, {100, 60}, {130, 0}, engine::Color::White());
+    });
+  }
   if (prefabs.nLMainScreen.empty() || engine::Resources::HasTemplate(prefabs.nLMainScreen)) return;
   engine::Resources::RegisterTemplate(prefabs.nLMainScreen, [](engine::GameObject& root) {
     using namespace gui::widgets;

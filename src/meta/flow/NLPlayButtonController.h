@@ -2,6 +2,7 @@
 // picks the run's NL level when none is picked yet and opens the pre-level popup of that level's difficulty in
 // the NL context.
 #pragma once
+#include "app/config/ShopPackage.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -10,8 +11,12 @@
 namespace tilvane::app {
 struct UIPrefabs;
 }
+namespace tilvane::economy {
+class ResourceManager;
+}
 namespace tilvane::gui {
 class Button;
+class Text;
 }
 namespace tilvane::level {
 class LevelModelManager;
@@ -27,10 +32,30 @@ class UIEventManager;
 
 namespace tilvane::meta {
 
-// The popup that tells the player the NL tickets are used up.
-class NLTicketPopupController final : public TitledPopupController {
+// The popup that tells the player the NL tickets are used up and sells a refill for coins (the shop's NL
+// ticket offer, at its discounted price when it has one). Short of coins, the coin shop opens on demand for
+// the ticket popup; a refill closes the popup with the tickets full.
+class NLTicketPopupController final : public TitledPopupController, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<NLTicketPopupController*> {};
+
+  void Inject(di::Injector& in) override;
+
+  // Set by the template; may be absent.
+  gui::Button* refillButton = nullptr;
+  gui::Text* price = nullptr;
+
+  // What the refill costs.
+  int ChargedPrice() const { return _offer.HasDiscount ? _offer.DiscountedPrice : _offer.Price; }
+  void OnRefillClick();
+
+ protected:
+  void Start() override;
+
+ private:
+  economy::ResourceManager* _resourceManager = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  app::ShopPackage _offer;
 };
 
 class NLPlayButtonController : public engine::Component, public di::IInjectable {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "MetaSceneVisit.h"
+#include "app/config/NLConfigs.h"
+#include "app/config/ShopPackages.h"
 #include "app/states/GameStateManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "live_events/season_pass/IPassTaskModel.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "live_events/ticket_leaderboard/NLMetaManager.h"
@@ -23,8 +26,10 @@
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/objects/ObjectFacade.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "storage/NLData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -91,6 +96,45 @@ TEST_F(EventMapScreensTest, TheNLPopupsPlayButtonAsksForATicketOrOpensThePickedN
     if (!popup->gameObject().IsDestroying()) preLevel = popup;
   ASSERT_NE(preLevel, nullptr);
   EXPECT_EQ(preLevel->GetCoreLevelContext(), app::CoreLevelContext::NL);
+}
+
+// The ticket popup sells a refill for the shop's ticket offer: short of coins the coin shop opens for the
+// ticket popup and nothing is taken; with the coins the tickets are full and the popup closes.
+TEST_F(EventMapScreensTest, TheTicketPopupRefillsTheTicketsForCoinsOrOpensTheCoinShop) {
+  auto& tickets = root.Container().Resolve<live_events::NLTicketManager>();
+  tickets.ChangeNumberOfNLTickets(-tickets.GetNumberOfCurrentTickets(), false);
+  storage::ResourcesData& resources = *root.Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  const app::ShopPackage& offer = root.Container().Resolve<app::ShopPackages>().NLTicketOffer;
+  ASSERT_GT(offer.Price, 0) << "the shipped offer has a price";
+  InScene<NLMapScreens>().ShowNLMainPopup();
+  harness.RunFor(0.5);
+  harness.Engine().FindObjectsOfType<NLPlayButtonController>().at(0)->OnPlayButtonClick();
+  harness.RunFor(0.5);
+  NLTicketPopupController* popup = nullptr;
+  for (auto* p : harness.Engine().FindObjectsOfType<NLTicketPopupController>())
+    if (!p->gameObject().IsDestroying()) popup = p;
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->refillButton, nullptr);
+  ASSERT_NE(popup->price, nullptr);
+  EXPECT_EQ(popup->price->GetText(), std::to_string(offer.Price));
+
+  resources.SetCoins(offer.Price - 1);
+  popup->refillButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(tickets.GetNumberOfCurrentTickets(), 0);
+  EXPECT_EQ(resources.Coins(), offer.Price - 1);
+  ASSERT_FALSE(shop.OpenedSources().empty());
+  EXPECT_EQ(shop.OpenedSources().back(), economy::ShopOpenSource::NLTicketPopup);
+  shop.CloseShop();
+  harness.RunFor(0.5);
+
+  resources.SetCoins(offer.Price + 40);
+  popup->refillButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(resources.Coins(), 40);
+  EXPECT_EQ(tickets.GetNumberOfCurrentTickets(), root.Container().Resolve<app::NLConfigs>().maxNLTicket);
+  EXPECT_EQ(LiveCount<NLTicketPopupController>(harness.Engine()), 0) << "the popup closes";
 }
 
 TEST_F(EventMapScreensTest, NLOpensItsNamePromptMainPopupAndCameraMoveOnTheMap) {
