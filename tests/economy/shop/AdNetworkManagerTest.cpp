@@ -48,6 +48,12 @@ struct InLevel final : ILevelPresence {
   bool inLevel = false;
 };
 
+// An iOS build in isolate mode when `on`.
+struct IOSIsolation final : app::IsolateModeManager {
+  bool IsIOSIsolateModeActive() override { return on; }
+  bool on = false;
+};
+
 // A second rewarded network: it answers only when told.
 struct FakeNetwork final : AdNetworkSdkManager {
   storage::AdNetwork Network() const override { return storage::AdNetwork::AdMob; }
@@ -127,7 +133,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
     c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     c.Bind<app::LocationHelper>().AsSingle();
-    c.Bind<app::IsolateModeManager>().AsSingle();
+    c.Bind<app::IsolateModeManager>().FromInstance(isolation);
     c.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
     c.Bind<app::AdNetworkConfig>().FromInstance(config);
     c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
@@ -173,6 +179,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
   app::AdNetworkConfig config;
   app::RemoteAdNetworksConfig remote;
   FakeNetwork admob;
+  IOSIsolation isolation;
   app::BuildConfigs buildConfigs;
   level::testing::FakePlayerCohort cohort;
   app::PreLevelData preLevelData;
@@ -212,7 +219,12 @@ TEST_F(AdNetworkManagerTest, EachLimitOfTheSegmentClosesTheZone) {
     prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 0);
     c.arrange();
     EXPECT_FALSE(manager->HasAdCondition(AdZone::FreeLife)) << c.what;
+    isolation.on = true;
+    EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife)) << c.what << ", in isolate mode";
+    isolation.on = false;
   }
+  isolation.on = true;
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::LuckyWheel)) << "isolate mode opens even a zone without configuration";
 }
 
 TEST_F(AdNetworkManagerTest, TheDaysCountStartsAgainAfterAWholeDayAndWaitsUseTheServerTime) {
