@@ -58,14 +58,42 @@ class NLTicketPopupController final : public TitledPopupController, public di::I
   app::ShopPackage _offer;
 };
 
+// The popup that offers another NL level for coins (the NL configuration's price of a level change). Short
+// of coins, the coin shop opens on demand for it; a paid change picks another level of the pool and closes.
+class NLChangedLevelPopupController final : public TitledPopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<NLChangedLevelPopupController*> {};
+
+  void Inject(di::Injector& in) override;
+
+  // Set by the template; may be absent.
+  gui::Button* changeButton = nullptr;
+  gui::Text* price = nullptr;
+
+  int Price() const { return _price; }
+  void OnChangeClick();
+
+ protected:
+  void Start() override;
+
+ private:
+  economy::ResourceManager* _resourceManager = nullptr;
+  live_events::NLLevelSelectionManager* _nlLevelSelection = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  int _price = 0;
+};
+
 class NLPlayButtonController : public engine::Component, public di::IInjectable {
  public:
   void Inject(di::Injector& in) override;
 
-  // Set by the template.
+  // Set by the template; the level-change button may be absent.
   gui::Button* button = nullptr;
+  gui::Button* changeLevelButton = nullptr;
 
   void OnPlayButtonClick();
+  // Opens the popup that offers another NL level for coins.
+  void OnChangeLevelClick();
 
  protected:
   void Start() override;
@@ -78,13 +106,15 @@ class NLPlayButtonController : public engine::Component, public di::IInjectable 
   live_events::NLLevelSelectionManager* _nlLevelSelection = nullptr;
   level::LevelModelManager* _levelModelManager = nullptr;
   NLTicketPopupController::Factory* _ticketPopupFactory = nullptr;
+  NLChangedLevelPopupController::Factory* _changedLevelPopupFactory = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   level::PreLevelPopupFactory* _normal = nullptr;
   level::PreLevelPopupFactory* _hard = nullptr;
   level::PreLevelPopupFactory* _superHard = nullptr;
 };
 
-// The NL main popup (titled, with its play button) and the NL ticket popup, under their UIPrefabs paths.
+// The NL main popup (titled, with its play and level-change buttons), the NL ticket popup and the changed-level
+// popup, under their UIPrefabs paths.
 void RegisterNLPopupTemplates(const app::UIPrefabs& prefabs);
 
 }  // namespace tilvane::meta

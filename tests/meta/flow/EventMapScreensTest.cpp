@@ -137,6 +137,61 @@ TEST_F(EventMapScreensTest, TheTicketPopupRefillsTheTicketsForCoinsOrOpensTheCoi
   EXPECT_EQ(LiveCount<NLTicketPopupController>(harness.Engine()), 0) << "the popup closes";
 }
 
+// The NL popup's level change: its popup asks the configured coins; short of them the coin shop opens for it
+// and the level stays; paid, another level of the pool is picked, the change is counted and the popup closes.
+TEST_F(EventMapScreensTest, TheChangedLevelPopupPicksAnotherLevelForCoinsOrOpensTheCoinShop) {
+  storage::PlayerPrefsManager& prefs = root.Container().Resolve<storage::PlayerPrefsManager>();
+  storage::ResourcesData& resources = *prefs.ResourcesData;
+  storage::NLData& nlData = *prefs.NLData;
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  const int price = root.Container().Resolve<app::NLConfigs>().nLCoinsForChangeLevel;
+  ASSERT_GT(price, 0) << "the shipped change has a price";
+  InScene<NLMapScreens>().ShowNLMainPopup();
+  harness.RunFor(0.5);
+  NLPlayButtonController& play = *harness.Engine().FindObjectsOfType<NLPlayButtonController>().at(0);
+  ASSERT_NE(play.changeLevelButton, nullptr);
+  ASSERT_TRUE(play.changeLevelButton->gameObject().ActiveInHierarchy());
+  nlData.SetCurrentLevelNumber(0);
+  auto& tickets = root.Container().Resolve<live_events::NLTicketManager>();
+  if (tickets.GetNumberOfCurrentTickets() <= 0) tickets.ChangeNumberOfNLTickets(1, false);
+  play.OnPlayButtonClick();  // picks the run's level
+  harness.RunFor(0.5);
+  const int picked = nlData.CurrentLevelNumber();
+  ASSERT_GT(picked, 0);
+  for (auto* popup : harness.Engine().FindObjectsOfType<level::PreLevelPopupController>())
+    if (!popup->gameObject().IsDestroying()) popup->ClosePopup();
+  harness.RunFor(1.0);
+
+  play.changeLevelButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  NLChangedLevelPopupController* popup = nullptr;
+  for (auto* p : harness.Engine().FindObjectsOfType<NLChangedLevelPopupController>())
+    if (!p->gameObject().IsDestroying()) popup = p;
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->changeButton, nullptr);
+  ASSERT_NE(popup->price, nullptr);
+  EXPECT_EQ(popup->price->GetText(), std::to_string(price));
+
+  resources.SetCoins(price - 1);
+  popup->changeButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(nlData.CurrentLevelNumber(), picked);
+  EXPECT_EQ(nlData.NumberOfUsedShuffles(), 0);
+  EXPECT_EQ(resources.Coins(), price - 1);
+  ASSERT_FALSE(shop.OpenedSources().empty());
+  EXPECT_EQ(shop.OpenedSources().back(), economy::ShopOpenSource::NLChangedLevelPopup);
+  shop.CloseShop();
+  harness.RunFor(0.5);
+
+  resources.SetCoins(price + 15);
+  popup->changeButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(resources.Coins(), 15);
+  EXPECT_EQ(nlData.NumberOfUsedShuffles(), 1);
+  EXPECT_GT(nlData.CurrentLevelNumber(), 0);
+  EXPECT_EQ(LiveCount<NLChangedLevelPopupController>(harness.Engine()), 0) << "the popup closes";
+}
+
 TEST_F(EventMapScreensTest, NLOpensItsNamePromptMainPopupAndCameraMoveOnTheMap) {
   auto& nl = root.Container().Resolve<live_events::NLMetaManager>();
   auto& screens = InScene<NLMapScreens>();
