@@ -68,6 +68,15 @@ int LiveCount(engine::Engine& engine) {
   return count;
 }
 
+// The last of T still alive, or none.
+template <class T>
+T* LastLive(engine::Engine& engine) {
+  T* found = nullptr;
+  for (T* item : engine.FindObjectsOfType<T>())
+    if (!item->gameObject().IsDestroying()) found = item;
+  return found;
+}
+
 // The NL popup's play button: without tickets the ticket popup, with one the NL level is picked and its
 // pre-level popup opens in the NL context.
 TEST_F(EventMapScreensTest, TheNLPopupsPlayButtonAsksForATicketOrOpensThePickedNLLevelsPreLevelPopup) {
@@ -111,9 +120,7 @@ TEST_F(EventMapScreensTest, TheTicketPopupRefillsTheTicketsForCoinsOrOpensTheCoi
   harness.RunFor(0.5);
   harness.Engine().FindObjectsOfType<NLPlayButtonController>().at(0)->OnPlayButtonClick();
   harness.RunFor(0.5);
-  NLTicketPopupController* popup = nullptr;
-  for (auto* p : harness.Engine().FindObjectsOfType<NLTicketPopupController>())
-    if (!p->gameObject().IsDestroying()) popup = p;
+  NLTicketPopupController* popup = LastLive<NLTicketPopupController>(harness.Engine());
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->refillButton, nullptr);
   ASSERT_NE(popup->price, nullptr);
@@ -164,9 +171,7 @@ TEST_F(EventMapScreensTest, TheChangedLevelPopupPicksAnotherLevelForCoinsOrOpens
 
   play.changeLevelButton->onClick.Invoke();
   harness.RunFor(0.5);
-  NLChangedLevelPopupController* popup = nullptr;
-  for (auto* p : harness.Engine().FindObjectsOfType<NLChangedLevelPopupController>())
-    if (!p->gameObject().IsDestroying()) popup = p;
+  NLChangedLevelPopupController* popup = LastLive<NLChangedLevelPopupController>(harness.Engine());
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->changeButton, nullptr);
   ASSERT_NE(popup->price, nullptr);
