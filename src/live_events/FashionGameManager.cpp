@@ -1,5 +1,8 @@
 #include "live_events/FashionGameManager.h"
 
+#include <algorithm>
+
+#include "economy/shop/ResourceManager.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
@@ -17,7 +20,7 @@ FashionGameManager::~FashionGameManager() {
 
 void FashionGameManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers);
+  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_resourceManager);
 }
 
 void FashionGameManager::Initialize() {
@@ -60,7 +63,10 @@ void FashionGameManager::SetActivationData() {
     fashion->SetIsFifthTutorialDone(false);
     fashion->SetShouldStartFourthTutorial(false);
   }
-  if (_playerPrefsManager->ResourcesData) _playerPrefsManager->ResourcesData->SetCash(_config ? _config->initialCashAmount : 0);
+  // A new round starts from the configured cash, through the economy when the game has one.
+  const int initialCash = _config ? _config->initialCashAmount : 0;
+  if (_resourceManager) _resourceManager->ResetCash(initialCash);
+  else if (_playerPrefsManager->ResourcesData) _playerPrefsManager->ResourcesData->SetCash(std::max(initialCash, 0));
 }
 
 void FashionGameManager::SaveData() {

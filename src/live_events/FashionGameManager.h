@@ -23,6 +23,9 @@ class PlayerPrefsManager;
 namespace tilvane::server {
 class LiveEventConfigReceivers;
 }
+namespace tilvane::economy {
+class ResourceManager;
+}
 
 namespace tilvane::live_events {
 
@@ -72,6 +75,7 @@ class FashionGameManager : public LiveEventManager<LiveEventServerData> {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::FashionGameConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
+  economy::ResourceManager* _resourceManager = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
 };
 

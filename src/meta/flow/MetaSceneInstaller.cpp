@@ -518,6 +518,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterNLPopupTemplates(p);
   Container.BindFactory<NLMainPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLMainScreen", p.nLMainScreen));
   Container.BindFactory<NLTicketPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("nLTicket", p.nLTicket));
+  Container.BindFactory<NLChangedLevelPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("nLChangedLevelPopup", p.nLChangedLevelPopup));
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount");
   InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(

@@ -22,6 +22,7 @@
 #include "level_scene/testing/AnalyticsBindings.h"
 #include "level_scene/testing/Fakes.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +46,12 @@ using storage::AdZone;
 struct InLevel final : ILevelPresence {
   bool IsInLevel() const override { return inLevel; }
   bool inLevel = false;
+};
+
+// An iOS build in isolate mode when `on`.
+struct IOSIsolation final : app::IsolateModeManager {
+  bool IsIOSIsolateModeActive() override { return on; }
+  bool on = false;
 };
 
 // A second rewarded network: it answers only when told.
@@ -126,7 +133,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
     c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     c.Bind<app::LocationHelper>().AsSingle();
-    c.Bind<app::IsolateModeManager>().AsSingle();
+    c.Bind<app::IsolateModeManager>().FromInstance(isolation);
     c.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
     c.Bind<app::AdNetworkConfig>().FromInstance(config);
     c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
@@ -172,6 +179,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
   app::AdNetworkConfig config;
   app::RemoteAdNetworksConfig remote;
   FakeNetwork admob;
+  IOSIsolation isolation;
   app::BuildConfigs buildConfigs;
   level::testing::FakePlayerCohort cohort;
   app::PreLevelData preLevelData;
@@ -211,7 +219,12 @@ TEST_F(AdNetworkManagerTest, EachLimitOfTheSegmentClosesTheZone) {
     prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 0);
     c.arrange();
     EXPECT_FALSE(manager->HasAdCondition(AdZone::FreeLife)) << c.what;
+    isolation.on = true;
+    EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife)) << c.what << ", in isolate mode";
+    isolation.on = false;
   }
+  isolation.on = true;
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::LuckyWheel)) << "isolate mode opens even a zone without configuration";
 }
 
 TEST_F(AdNetworkManagerTest, TheDaysCountStartsAgainAfterAWholeDayAndWaitsUseTheServerTime) {
@@ -404,6 +417,7 @@ TEST_F(AdNetworkManagerTest, NetworksThatMayNotServeAreSkippedAndCapacityIsPrefe
   };
   const std::vector<Case> cases = {
       {"the first by priority", [] {}, AdNetwork::ApplovinMax},
+      {"a heavier network of a later rank", [this] { Network(1).stages[0].probability = 50; }, AdNetwork::ApplovinMax},
       {"disabled", [this] { Network(0).isEnabled = false; }, AdNetwork::AdMob},
       {"no weight in the stage", [this] { Network(0).stages[0].probability = 0; }, AdNetwork::AdMob},
       {"another market only", [this] { Network(0).allowedMarkets = {app::Market::Myket}; }, AdNetwork::AdMob},
@@ -435,6 +449,19 @@ TEST_F(AdNetworkManagerTest, NetworksThatMayNotServeAreSkippedAndCapacityIsPrefe
   }
   remote.configs[0].minVersion = 5;
   EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::None) << "no row for this build";
+}
+
+// Networks of the same rank in a stage share its adverts by their weights.
+TEST_F(AdNetworkManagerTest, NetworksOfTheSameRankShareTheAdvertsByTheirWeights) {
+  using storage::AdNetwork;
+  UseStages({5});
+  Network(0).stages[0] = {1, 1.0f};
+  Network(1).stages[0] = {1, 3.0f};
+  core::Random::InitState(17);
+  int admob = 0;
+  constexpr int kDraws = 800;
+  for (int i = 0; i < kDraws; ++i) admob += manager->GetCurrentAdNetwork(false) == AdNetwork::AdMob ? 1 : 0;
+  EXPECT_NEAR(admob, kDraws * 3 / 4, kDraws / 16) << "three in four to the network of weight 3";
 }
 
 // Networks kept to some countries serve only there, and never while the player's country is unknown; a

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "MetaSceneVisit.h"
+#include "app/config/NLConfigs.h"
+#include "app/config/ShopPackages.h"
 #include "app/states/GameStateManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "live_events/season_pass/IPassTaskModel.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "live_events/ticket_leaderboard/NLMetaManager.h"
@@ -23,8 +26,10 @@
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/objects/ObjectFacade.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "storage/NLData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -63,6 +68,15 @@ int LiveCount(engine::Engine& engine) {
   return count;
 }
 
+// The last of T still alive, or none.
+template <class T>
+T* LastLive(engine::Engine& engine) {
+  T* found = nullptr;
+  for (T* item : engine.FindObjectsOfType<T>())
+    if (!item->gameObject().IsDestroying()) found = item;
+  return found;
+}
+
 // The NL popup's play button: without tickets the ticket popup, with one the NL level is picked and its
 // pre-level popup opens in the NL context.
 TEST_F(EventMapScreensTest, TheNLPopupsPlayButtonAsksForATicketOrOpensThePickedNLLevelsPreLevelPopup) {
@@ -91,6 +105,96 @@ TEST_F(EventMapScreensTest, TheNLPopupsPlayButtonAsksForATicketOrOpensThePickedN
     if (!popup->gameObject().IsDestroying()) preLevel = popup;
   ASSERT_NE(preLevel, nullptr);
   EXPECT_EQ(preLevel->GetCoreLevelContext(), app::CoreLevelContext::NL);
+}
+
+// The ticket popup sells a refill for the shop's ticket offer: short of coins the coin shop opens for the
+// ticket popup and nothing is taken; with the coins the tickets are full and the popup closes.
+TEST_F(EventMapScreensTest, TheTicketPopupRefillsTheTicketsForCoinsOrOpensTheCoinShop) {
+  auto& tickets = root.Container().Resolve<live_events::NLTicketManager>();
+  tickets.ChangeNumberOfNLTickets(-tickets.GetNumberOfCurrentTickets(), false);
+  storage::ResourcesData& resources = *root.Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  const app::ShopPackage& offer = root.Container().Resolve<app::ShopPackages>().NLTicketOffer;
+  ASSERT_GT(offer.Price, 0) << "the shipped offer has a price";
+  InScene<NLMapScreens>().ShowNLMainPopup();
+  harness.RunFor(0.5);
+  harness.Engine().FindObjectsOfType<NLPlayButtonController>().at(0)->OnPlayButtonClick();
+  harness.RunFor(0.5);
+  NLTicketPopupController* popup = LastLive<NLTicketPopupController>(harness.Engine());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->refillButton, nullptr);
+  ASSERT_NE(popup->price, nullptr);
+  EXPECT_EQ(popup->price->GetText(), std::to_string(offer.Price));
+
+  resources.SetCoins(offer.Price - 1);
+  popup->refillButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(tickets.GetNumberOfCurrentTickets(), 0);
+  EXPECT_EQ(resources.Coins(), offer.Price - 1);
+  ASSERT_FALSE(shop.OpenedSources().empty());
+  EXPECT_EQ(shop.OpenedSources().back(), economy::ShopOpenSource::NLTicketPopup);
+  shop.CloseShop();
+  harness.RunFor(0.5);
+
+  resources.SetCoins(offer.Price + 40);
+  popup->refillButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(resources.Coins(), 40);
+  EXPECT_EQ(tickets.GetNumberOfCurrentTickets(), root.Container().Resolve<app::NLConfigs>().maxNLTicket);
+  EXPECT_EQ(LiveCount<NLTicketPopupController>(harness.Engine()), 0) << "the popup closes";
+}
+
+// The NL popup's level change: its popup asks the configured coins; short of them the coin shop opens for it
+// and the level stays; paid, another level of the pool is picked, the change is counted and the popup closes.
+TEST_F(EventMapScreensTest, TheChangedLevelPopupPicksAnotherLevelForCoinsOrOpensTheCoinShop) {
+  storage::PlayerPrefsManager& prefs = root.Container().Resolve<storage::PlayerPrefsManager>();
+  storage::ResourcesData& resources = *prefs.ResourcesData;
+  storage::NLData& nlData = *prefs.NLData;
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  const int price = root.Container().Resolve<app::NLConfigs>().nLCoinsForChangeLevel;
+  ASSERT_GT(price, 0) << "the shipped change has a price";
+  InScene<NLMapScreens>().ShowNLMainPopup();
+  harness.RunFor(0.5);
+  NLPlayButtonController& play = *harness.Engine().FindObjectsOfType<NLPlayButtonController>().at(0);
+  ASSERT_NE(play.changeLevelButton, nullptr);
+  ASSERT_TRUE(play.changeLevelButton->gameObject().ActiveInHierarchy());
+  nlData.SetCurrentLevelNumber(0);
+  auto& tickets = root.Container().Resolve<live_events::NLTicketManager>();
+  if (tickets.GetNumberOfCurrentTickets() <= 0) tickets.ChangeNumberOfNLTickets(1, false);
+  play.OnPlayButtonClick();  // picks the run's level
+  harness.RunFor(0.5);
+  const int picked = nlData.CurrentLevelNumber();
+  ASSERT_GT(picked, 0);
+  for (auto* popup : harness.Engine().FindObjectsOfType<level::PreLevelPopupController>())
+    if (!popup->gameObject().IsDestroying()) popup->ClosePopup();
+  harness.RunFor(1.0);
+
+  play.changeLevelButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  NLChangedLevelPopupController* popup = LastLive<NLChangedLevelPopupController>(harness.Engine());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->changeButton, nullptr);
+  ASSERT_NE(popup->price, nullptr);
+  EXPECT_EQ(popup->price->GetText(), std::to_string(price));
+
+  resources.SetCoins(price - 1);
+  popup->changeButton->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(nlData.CurrentLevelNumber(), picked);
+  EXPECT_EQ(nlData.NumberOfUsedShuffles(), 0);
+  EXPECT_EQ(resources.Coins(), price - 1);
+  ASSERT_FALSE(shop.OpenedSources().empty());
+  EXPECT_EQ(shop.OpenedSources().back(), economy::ShopOpenSource::NLChangedLevelPopup);
+  shop.CloseShop();
+  harness.RunFor(0.5);
+
+  resources.SetCoins(price + 15);
+  popup->changeButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(resources.Coins(), 15);
+  EXPECT_EQ(nlData.NumberOfUsedShuffles(), 1);
+  EXPECT_GT(nlData.CurrentLevelNumber(), 0);
+  EXPECT_EQ(LiveCount<NLChangedLevelPopupController>(harness.Engine()), 0) << "the popup closes";
 }
 
 TEST_F(EventMapScreensTest, NLOpensItsNamePromptMainPopupAndCameraMoveOnTheMap) {
