@@ -30,12 +30,15 @@ class TargetTracker;
 }  // namespace tilvane::board
 namespace tilvane::bot {
 
-// An engine on a manual clock with a null renderer, a fresh data folder and player settings kept in memory
-// (a bot keeps nothing past its game), for the bot's games.
+// An engine on a manual clock with a null renderer, an empty data folder and player settings kept in memory
+// (a bot keeps nothing past its game), for the bot's games. The data folder is the process's own, emptied for
+// each game and removed when the process ends.
 class BotEngine {
  public:
   explicit BotEngine(std::uint64_t seed);
   ~BotEngine();
+  // Removes the process's data folder now: for a process that ends without its static objects' destructors.
+  static void LetGoOfDataFolder();
   void Frame();
   std::int64_t Frames() const { return _frames; }
 
