@@ -273,12 +273,18 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 
 // Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
 // from resting.
+// A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
+// is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
+// on is walked once, not every frame.
 bool BotGame::Settled() const {
+  const std::uint64_t revision = _slots->Revision().Value();
+  if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
   for (board::Slot* slot : _slots->GetCurrentRegionSlots()) {
     const auto& stack = slot->CurrentItemStack;
     if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
       return false;
   }
+  _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};
   return true;
 }
 

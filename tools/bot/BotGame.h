@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/model/data/Event.h"
@@ -138,6 +139,8 @@ class BotGame {
   const board::SessionStabilityData* _stability = nullptr;
   const board::SessionInputData* _input = nullptr;
   const board::LevelEndingData* _levelEnding = nullptr;
+  // The board's change count and region when the board was last found settled.
+  mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;
