@@ -236,13 +236,15 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
 
 // Worker processes play the games of one process: the same lines in the same order, the same records and the same
 // exit status, also when a game fails (the level's later seeds, played by other workers, are not printed), when
-// every game is lost, and with --until-win across levels (a level's seeds stay in order in one worker).
+// every game is lost, with --until-win across levels (a level's seeds stay in order in one worker), and when the
+// workers take runs of games from many levels.
 TEST(BotTest, WorkersPrintWhatOneProcessPrints) {
   const char* const runs[] = {
       "--level 2 --seeds 5",
       "--level 1 --seeds 3 --moves 1",
       "--level 1 --seeds 4 --first-seed 7 --settle-frames 1",
       "--all --seeds 2 --until-win --moves 3",
+      "--all --seeds 2 --moves 1",
   };
   TempDir dir;
   auto withoutJobs = [](std::vector<Json> lines) {

@@ -58,10 +58,40 @@ constexpr int kStableFramesBeforeAMove = 30;
 
 }  // namespace
 
-// A data folder of the bot's own, removed when the game ends. A bot keeps nothing past its game, so the folder
-// goes in memory where the system offers a memory-backed folder: the saved data's commits then cost no disk
-// waits, which were most of a game's time.
-struct DataFolder {
+// A data folder of the bot's own, made once for the process and emptied for each game (a worker, another process,
+// makes its own). A bot keeps nothing past its game, so the folder goes in memory where the system offers a
+// memory-backed folder: the saved data's commits then cost no disk waits, which were most of a game's time.
+class DataFolder {
+ public:
+  static DataFolder& OfThisProcess() {
+    static DataFolder folder;
+    return folder;
+  }
+  ~DataFolder() { LetGo(); }
+
+  // The folder, empty, as a fresh game finds it.
+  const std::filesystem::path& Fresh() {
+    std::error_code error;
+    if (_owner == ::getpid() && std::filesystem::is_directory(_path, error)) {
+      for (const auto& entry : std::filesystem::directory_iterator(_path, error)) std::filesystem::remove_all(entry.path(), error);
+      if (!error && std::filesystem::is_empty(_path, error) && !error) return _path;
+    }
+    LetGo();
+    std::string pattern = (Parent() / "tilvane-bot-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("the bot cannot make its data folder");
+    _path = pattern;
+    _owner = ::getpid();
+    return _path;
+  }
+  // Removes the folder, if this process made it.
+  void LetGo() {
+    std::error_code ignored;
+    if (_owner == ::getpid()) std::filesystem::remove_all(_path, ignored);
+    _path.clear();
+    _owner = 0;
+  }
+
+ private:
   static std::filesystem::path Parent() {
     std::error_code error;
     const std::filesystem::path memory = "/dev/shm";
@@ -69,17 +99,8 @@ struct DataFolder {
       return memory;
     return std::filesystem::temp_directory_path();
   }
-  DataFolder() {
-    std::string pattern = (Parent() / "tilvane-bot-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("the bot cannot make its data folder");
-    path = pattern;
-  }
-  ~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  const std::filesystem::path& Path() const { return path; }
-  std::filesystem::path path;
+  std::filesystem::path _path;
+  pid_t _owner = 0;
 };
 
 struct BotEngine::Parts {
@@ -88,7 +109,7 @@ struct BotEngine::Parts {
     core::Random::InitState(seed);
     engine::FrameServices::Reset();
     device::Application::Reset();
-    device::Application::SetDataPath(dataDir.Path());
+    device::Application::SetDataPath(DataFolder::OfThisProcess().Fresh());
     OpenEmptyStore();
     // The store is thrown away with the game: the records it never saves need not be written.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
@@ -114,7 +135,6 @@ struct BotEngine::Parts {
     device::PlayerPrefs::OpenInMemory();
   }
 
-  DataFolder dataDir;
   core::ManualClock clock;
   core::ScopedClock scopedClock;
   engine::NullRenderer renderer;
@@ -123,6 +143,8 @@ struct BotEngine::Parts {
 
 BotEngine::BotEngine(std::uint64_t seed) : _parts(std::make_unique<Parts>(seed)) {}
 BotEngine::~BotEngine() = default;
+
+void BotEngine::LetGoOfDataFolder() { DataFolder::OfThisProcess().LetGo(); }
 
 void BotEngine::Frame() {
   _parts->clock.AdvanceSeconds(kFrame);
@@ -251,12 +273,18 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 
 // Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
 // from resting.
+// A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
+// is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
+// on is walked once, not every frame.
 bool BotGame::Settled() const {
+  const std::uint64_t revision = _slots->Revision().Value();
+  if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
   for (board::Slot* slot : _slots->GetCurrentRegionSlots()) {
     const auto& stack = slot->CurrentItemStack;
     if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
       return false;
   }
+  _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};
   return true;
 }
 

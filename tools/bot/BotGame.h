@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/model/data/Event.h"
@@ -30,12 +31,15 @@ class TargetTracker;
 }  // namespace tilvane::board
 namespace tilvane::bot {
 
-// An engine on a manual clock with a null renderer, a fresh data folder and player settings kept in memory
-// (a bot keeps nothing past its game), for the bot's games.
+// An engine on a manual clock with a null renderer, an empty data folder and player settings kept in memory
+// (a bot keeps nothing past its game), for the bot's games. The data folder is the process's own, emptied for
+// each game and removed when the process ends.
 class BotEngine {
  public:
   explicit BotEngine(std::uint64_t seed);
   ~BotEngine();
+  // Removes the process's data folder now: for a process that ends without its static objects' destructors.
+  static void LetGoOfDataFolder();
   void Frame();
   std::int64_t Frames() const { return _frames; }
 
@@ -135,6 +139,8 @@ class BotGame {
   const board::SessionStabilityData* _stability = nullptr;
   const board::SessionInputData* _input = nullptr;
   const board::LevelEndingData* _levelEnding = nullptr;
+  // The board's change count and region when the board was last found settled.
+  mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;

@@ -23,21 +23,25 @@
 // the usage. Exit status 0, 1 when a level could not be played, a move did not come to rest or a record did not
 // replay, 2 for bad arguments.
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -344,8 +348,8 @@ void PlayInOrder(const std::vector<Game>& games, const Options& options, const l
   }
 }
 
-// The runs of games a worker plays in order: one a game, or with --until-win one a level (its seeds in order,
-// ended by its first win), so that no seed past a level's first win is played.
+// The runs of games a worker takes whole: one a game, or with --until-win one a level (its seeds in order, ended
+// by its first win), so that no seed past a level's first win is played.
 std::vector<std::vector<std::size_t>> Units(const std::vector<Game>& games, bool byLevel) {
   std::vector<std::vector<std::size_t>> units;
   for (std::size_t i = 0; i < games.size(); ++i) {
@@ -355,10 +359,50 @@ std::vector<std::vector<std::size_t>> Units(const std::vector<Game>& games, bool
   return units;
 }
 
-// Worker processes: worker w plays units w, w + jobs, w + 2 jobs, ... and sends each game's outcome back on its
-// pipe; the outcomes are reported in the games' order as they arrive. A unit ends at a game the level could not be
-// played on, or at a win with --until-win. A worker may still play a game the report then leaves out (a later
-// seed of a level that failed on another worker): it is never printed.
+// The units still to play, shared by the workers, which take them in order as each becomes free: a worker slowed
+// by the machine's other work takes fewer. A take is a run of units of one level, so that a worker reads a level
+// once for several of its seeds, and runs shrink as the units left do, so that the workers end together.
+class SharedQueue {
+ public:
+  SharedQueue(const std::vector<Game>& games, const std::vector<std::vector<std::size_t>>& units, std::size_t jobs)
+      : _units(units.size()), _jobs(jobs) {
+    // Where the level of each unit ends.
+    _levelEnd.resize(units.size());
+    for (std::size_t u = units.size(); u-- > 0;)
+      _levelEnd[u] = u + 1 < units.size() && games[units[u + 1].front()].level == games[units[u].front()].level
+                         ? _levelEnd[u + 1]
+                         : u + 1;
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("the bot cannot share its games with its workers");
+    _next = new (shared) std::atomic<std::size_t>(0);
+  }
+  ~SharedQueue() { ::munmap(_next, sizeof(std::atomic<std::size_t>)); }
+  SharedQueue(const SharedQueue&) = delete;
+  SharedQueue& operator=(const SharedQueue&) = delete;
+
+  // The next run of units [first, last), empty when none is left.
+  std::pair<std::size_t, std::size_t> Take() {
+    std::size_t first = _next->load();
+    for (;;) {
+      if (first >= _units) return {first, first};
+      const std::size_t size = std::max<std::size_t>(1, (_units - first) / (4 * _jobs));
+      const std::size_t last = std::min(first + size, _levelEnd[first]);
+      if (_next->compare_exchange_weak(first, last)) return {first, last};
+    }
+  }
+
+ private:
+  static_assert(std::atomic<std::size_t>::is_always_lock_free, "the workers share the queue without a lock");
+  std::size_t _units, _jobs;
+  std::vector<std::size_t> _levelEnd;
+  std::atomic<std::size_t>* _next = nullptr;
+};
+
+// Worker processes: each takes runs of units from the shared queue and sends each game's outcome back on its pipe;
+// the outcomes are reported in the games' order as they arrive. A unit ends at a game the level could not be played
+// on, or at a win with --until-win, and so does the rest of its run, which is of the same level. A worker may
+// still play a game the report then leaves out (a later seed of a level that failed on another worker): it is
+// never printed.
 void PlayInWorkers(const std::vector<Game>& games, const std::vector<std::vector<std::size_t>>& units,
                    std::size_t jobs, const Options& options, const level::LevelScope::SharedRecords& shared,
                    Report& report, bool recording) {
@@ -368,6 +412,7 @@ void PlayInWorkers(const std::vector<Game>& games, const std::vector<std::vector
     std::string pending;
   };
   std::vector<Worker> workers(jobs);
+  SharedQueue queue(games, units, jobs);
   std::cout.flush();
   std::cerr.flush();
   for (std::size_t w = 0; w < jobs; ++w) {
@@ -379,13 +424,18 @@ void PlayInWorkers(const std::vector<Game>& games, const std::vector<std::vector
       ::close(ends[0]);
       for (std::size_t other = 0; other < w; ++other) ::close(workers[other].fd);
       bool ok = true;
-      for (std::size_t u = w; u < units.size() && ok; u += jobs)
-        for (std::size_t i : units[u]) {
-          const Outcome outcome = PlayGame(games[i].level, games[i].seed, options, shared, recording);
-          ok = WriteAll(ends[1], ToWire(i, outcome).dump() + "\n");
-          if (!ok || !outcome.played || (outcome.result.won && options.untilWin)) break;
-        }
+      for (auto [first, last] = queue.Take(); ok && first < last; std::tie(first, last) = queue.Take()) {
+        bool levelDone = false;
+        for (std::size_t u = first; u < last && ok && !levelDone; ++u)
+          for (std::size_t i : units[u]) {
+            const Outcome outcome = PlayGame(games[i].level, games[i].seed, options, shared, recording);
+            ok = WriteAll(ends[1], ToWire(i, outcome).dump() + "\n");
+            levelDone = !outcome.played || (outcome.result.won && options.untilWin);
+            if (!ok || levelDone) break;
+          }
+      }
       ::close(ends[1]);
+      bot::BotEngine::LetGoOfDataFolder();
       // Nothing of the parent's is torn down twice: its buffers, files and records stay the parent's.
       ::_exit(ok ? 0 : 1);
     }

@@ -202,6 +202,38 @@ TSlot* FindPointerSlot(std::vector<TSlot>& slots, const std::type_info* type) {
   return nullptr;
 }
 
+// The hash of a type's name (its hash_code), worked out once per type_info object and thread. A container starts
+// with empty tables and looks up hundreds of types; with the hashes kept here it reads neither those type_info
+// objects nor their names, which lie scattered over the program's memory.
+std::size_t NameHash(const std::type_info& type) {
+  struct Known {
+    const std::type_info* info;
+    std::size_t hash;
+  };
+  thread_local std::vector<Known> known(1024, Known{nullptr, 0});
+  thread_local std::size_t count = 0;
+  std::size_t mask = known.size() - 1;
+  std::size_t i = PointerHash(&type) & mask;
+  for (; known[i].info != nullptr; i = (i + 1) & mask) {
+    if (known[i].info == &type) return known[i].hash;
+  }
+  if ((count + 1) * 2 > known.size()) {
+    std::vector<Known> grown(known.size() * 2, Known{nullptr, 0});
+    mask = grown.size() - 1;
+    for (const Known& entry : known) {
+      if (entry.info == nullptr) continue;
+      std::size_t at = PointerHash(entry.info) & mask;
+      while (grown[at].info != nullptr) at = (at + 1) & mask;
+      grown[at] = entry;
+    }
+    known = std::move(grown);
+    for (i = PointerHash(&type) & mask; known[i].info != nullptr;) i = (i + 1) & mask;
+  }
+  known[i] = Known{&type, type.hash_code()};
+  ++count;
+  return known[i].hash;
+}
+
 }  // namespace
 
 std::uint32_t DiContainer::TypeByName(const std::type_info& type, std::size_t nameHash) const {
@@ -210,7 +242,7 @@ std::uint32_t DiContainer::TypeByName(const std::type_info& type, std::size_t na
   for (std::size_t i = nameHash & mask;; i = (i + 1) & mask) {
     const NameSlot& slot = _nameSlots[i];
     if (slot.type == kNone) return kNone;
-    if (slot.hash == nameHash && *_types[slot.type].info == type) return slot.type;
+    if (slot.hash == nameHash && (_types[slot.type].info == &type || *_types[slot.type].info == type)) return slot.type;
   }
 }
 
@@ -223,7 +255,7 @@ std::uint32_t DiContainer::TypeOf(const std::type_info& type) {
     return slot->type;
   }
   if ((_pointerCount + 1) * 2 > _pointerSlots.size()) GrowPointerSlots();
-  const std::size_t nameHash = type.hash_code();
+  const std::size_t nameHash = NameHash(type);
   const std::uint32_t found = TypeByName(type, nameHash);
   const std::size_t mask = _pointerSlots.size() - 1;
   std::size_t i = PointerHash(&type) & mask;
@@ -236,7 +268,7 @@ std::uint32_t DiContainer::TypeOf(const std::type_info& type) {
 std::uint32_t DiContainer::AddType(const std::type_info& type) {
   // The lookup that missed has just hashed the name: its slot keeps the hash.
   PointerSlot* slot = FindPointerSlot(_pointerSlots, &type);
-  const std::size_t nameHash = slot != nullptr ? slot->nameHash : type.hash_code();
+  const std::size_t nameHash = slot != nullptr ? slot->nameHash : NameHash(type);
   const auto index = static_cast<std::uint32_t>(_types.size());
   _types.push_back(BoundType{&type, nameHash, kNone, kNone});
   if (slot != nullptr) {
@@ -313,7 +345,7 @@ void* DiContainer::ResolveRaw(const std::type_info& type, IdView id, const std::
   if (optional) return nullptr;
   std::string message = "[DI]: no binding for " + Describe(type, id, consumer);
   for (DiContainer* container = this; container != nullptr; container = container->_parent) {
-    if (container->TypeByName(type, type.hash_code()) != kNone) {
+    if (container->TypeByName(type, NameHash(type)) != kNone) {
       message += "; " + TypeName(type) + " is bound, but with another id or for other consumers";
       break;
     }

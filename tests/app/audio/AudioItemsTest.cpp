@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/audio/AudioItems.h"
+#include "app/audio/AudioItemsInstaller.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipCatalogue.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace tilvane::app {
 namespace {
@@ -75,6 +81,39 @@ TEST(AudioItemsTest, BadEntriesAreLeftEmptyAndTheRestIsKept) {
     core::Log::SetSink(quiet);
     EXPECT_FALSE(empty.Music.MetaMusic.has_value()) << text;
   }
+}
+
+// Scopes bound from the same asset share one catalogue; a scope started after the asset changed reads the new
+// one, and a scope started before keeps its own.
+TEST(AudioItemsTest, ScopesShareTheCatalogueOfOneTextAndKeepTheirOwnWhenItChanges) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "config/app");
+  auto write = [&](float volume) {
+    std::ofstream(dir.Path() / AudioItems::AssetPath)
+        << R"({"uiSfx": {"click": {"Clip": "click", "Volume": )" << volume << "}}}";
+  };
+  const std::filesystem::path previous = engine::Resources::AssetsRoot();
+  engine::Resources::SetAssetsRoot(dir.Path());
+  struct Restore {
+    std::filesystem::path root;
+    ~Restore() { engine::Resources::SetAssetsRoot(root); }
+  } restore{previous};
+  auto bound = [](di::DiContainer& container) -> const AudioItems& {
+    container.Bind<AudioItems>().FromProvider<AudioItems>(AudioItemsInstaller::FromAsset());
+    return container.Resolve<AudioItems>();
+  };
+
+  write(0.5f);
+  di::DiContainer first, second;
+  const AudioItems& a = bound(first);
+  EXPECT_EQ(&bound(second), &a);
+  write(0.25f);
+  di::DiContainer third;
+  const AudioItems& c = bound(third);
+  EXPECT_NE(&c, &a);
+  ASSERT_TRUE(a.uiSfx.click && c.uiSfx.click);
+  EXPECT_FLOAT_EQ(a.uiSfx.click->Volume, 0.5f);
+  EXPECT_FLOAT_EQ(c.uiSfx.click->Volume, 0.25f);
 }
 
 }  // namespace
