@@ -72,6 +72,7 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/IParrotTutorialHost.h"
 #include "live_events/screens/CatProgressionEventController.h"
+#include "live_events/screens/ICatEventTutorialHost.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
@@ -1885,6 +1886,8 @@ TEST_F(TutorialManagerTest, TheCatTutorialWaitsForEachOfTheCatsAnimationsBeforeI
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(Manager().RunningTutorialName(), "CatEventTutorial");
     EXPECT_TRUE(screen->IsInTutorial());
+    progression.SetCatEventFlowers(4);
+    EXPECT_EQ(screen->flowersText->GetText(), "4") << "the counter follows the player's flowers";
     TutorialCanvasController& overlay = *Overlays().front();
     const engine::Ref<TutorialCanvasController> handle(overlay);
     anim::SkeletonAnimation& cat = *screen->spine;
@@ -1955,6 +1958,11 @@ TEST_F(TutorialManagerTest, TheCatTutorialWaitsForEachOfTheCatsAnimationsBeforeI
     EXPECT_EQ(cat.transform().Parent(), panel);
     EXPECT_FLOAT_EQ(cat.transform().LossyScale().x, panel->LossyScale().x);
     EXPECT_FALSE(Manager().HasCatEventTutorial());
+    progression.SetIsCatTutorialDone(false);
+    SceneData().SetIsInTutorial(true);
+    EXPECT_FALSE(Scene<live_events::ICatEventTutorialHost>().HasCatEventTutorial()) << "not over another tutorial";
+    SceneData().SetIsInTutorial(false);
+    progression.SetIsCatTutorialDone(true);
     screen->ClosePopup();
     harness.RunFor(1.0);
   }
