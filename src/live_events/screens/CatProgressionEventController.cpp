@@ -42,9 +42,14 @@ void CatProgressionEventController::OnEnterComplete() {
   _tutorialAsked = true;
   if (_tutorialHost == nullptr || spine == nullptr || flowers == nullptr || !_tutorialHost->HasCatEventTutorial()) return;
   _isInTutorial = true;
+  // The cat tells it herself meanwhile, where the description stands.
+  if (description != nullptr) description->SetActive(false);
   const engine::Ref<CatProgressionEventController> self(this);
   _tutorialHost->StartCatEventTutorial(*spine, *flowers, [self] {
-    if (CatProgressionEventController* screen = self.Get()) screen->_isInTutorial = false;
+    CatProgressionEventController* screen = self.Get();
+    if (screen == nullptr) return;
+    screen->_isInTutorial = false;
+    if (screen->description != nullptr) screen->description->SetActive(true);
   });
 }
 
@@ -113,6 +118,10 @@ void BuildScreen(GameObject& root) {
   screen.spine = &spine;
   screen.spineImage = &catImage;
   cat.SetActive(false);
+
+  screen.description = &EventCaption(panel, "Description", 36, {760, 130}, {0, -230}, "catEvent.description",
+               "Win the cat's levels to lead her along the path, step by step, to her prize!", Ink)
+                            .gameObject();
 
   // The flowers the player has: the tries of a cat level.
   GameObject& counter = Child(panel, "Flowers");

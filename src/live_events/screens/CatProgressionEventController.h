@@ -1,8 +1,9 @@
-// The cat event's screen: the cat's house with the path's step and its bar, the cat (a skeletal graphic whose
-// picture follows the animation it plays, one pose per animation), the flower counter that follows the
-// player's flowers, and the close button. When its entrance is over it asks the scene whether the cat's
-// tutorial is due and, if so, starts it with the cat and the counter; the cat only shows while the tutorial
-// runs. Closing the screen mid-way ends the tutorial, not done. Main thread only.
+// The cat event's screen: the cat's house with the path's step and its bar, a description, the cat (a
+// skeletal graphic whose picture follows the animation it plays, one pose per animation), the flower counter
+// that follows the player's flowers, and the close button. When its entrance is over it asks the scene whether
+// the cat's tutorial is due and, if so, starts it with the cat and the counter; the cat only shows while the
+// tutorial runs, and the description, where the cat's texts go, comes back after it. Closing the screen
+// mid-way ends the tutorial, not done. Main thread only.
 #pragma once
 #include <string>
 
@@ -17,6 +18,9 @@ class SkeletonAnimation;
 }
 namespace tilvane::app {
 class StringDatabase;
+}
+namespace tilvane::engine {
+class GameObject;
 }
 namespace tilvane::gui {
 class Image;
@@ -43,6 +47,7 @@ class CatProgressionEventController final : public ui::PopupController, public d
   gui::Image* spineImage = nullptr;
   gui::RectTransform* flowers = nullptr;
   gui::Text* flowersText = nullptr;
+  engine::GameObject* description = nullptr;
   gui::Text* stepText = nullptr;
   gui::Image* stepBarFill = nullptr;
   app::LocalizationEntry stepTextString;

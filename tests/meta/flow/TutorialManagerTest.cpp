@@ -1886,6 +1886,7 @@ TEST_F(TutorialManagerTest, TheCatTutorialWaitsForEachOfTheCatsAnimationsBeforeI
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(Manager().RunningTutorialName(), "CatEventTutorial");
     EXPECT_TRUE(screen->IsInTutorial());
+    EXPECT_FALSE(screen->description->ActiveSelf()) << "the cat's texts take its place";
     progression.SetCatEventFlowers(4);
     EXPECT_EQ(screen->flowersText->GetText(), "4") << "the counter follows the player's flowers";
     TutorialCanvasController& overlay = *Overlays().front();
@@ -1953,6 +1954,7 @@ TEST_F(TutorialManagerTest, TheCatTutorialWaitsForEachOfTheCatsAnimationsBeforeI
     EXPECT_FALSE(handle.IsAlive());
     EXPECT_FALSE(SceneData().IsInTutorial());
     EXPECT_FALSE(screen->IsInTutorial()) << "the screen has its action back";
+    EXPECT_TRUE(screen->description->ActiveSelf());
     EXPECT_FALSE(cat.gameObject().ActiveSelf()) << "the cat goes away";
     EXPECT_EQ(screen->flowers->transform().Parent(), panel) << "the counter is back in its screen";
     EXPECT_EQ(cat.transform().Parent(), panel);
