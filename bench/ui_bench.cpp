@@ -24,6 +24,9 @@
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/TutorialManager.h"
+#include "meta/flow/tutorials/ITutorial.h"
+#include "live_events/screens/CatProgressionEventController.h"
+#include "storage/ProgressionEventsData.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
 #include "storage/SquidGameData.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
@@ -359,6 +362,57 @@ void BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn(benchmark::State& st
   map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The cat event's screen open, past its entrance, its tutorial due. The benchmarks start the tutorial on it as
+// the screen does.
+struct MapWithCatScreen : MapWithTasks {
+  MapWithCatScreen() {
+    Data().SetIsCatTutorialDone(true);
+    screen = scene->Container().Resolve<live_events::CatProgressionEventController::Factory>().Create();
+    harness.RunFrames(60);
+    Data().SetIsCatTutorialDone(false);
+  }
+  ~MapWithCatScreen() {
+    if (auto* open = harness.Engine().FindObjectOfType<live_events::CatProgressionEventController>()) open->ClosePopup();
+    harness.RunFrames(90);
+  }
+  storage::ProgressionEventsData& Data() {
+    return *root.Container().Resolve<storage::PlayerPrefsManager>().ProgressionEventsData;
+  }
+  meta::TutorialManager& Tutorials() { return scene->Container().Resolve<meta::TutorialManager>(); }
+  void Start() { Tutorials().StartCatEventTutorial(*screen->spine, *screen->flowers, nullptr); }
+  live_events::CatProgressionEventController* screen = nullptr;
+};
+
+// The cat's tutorial started on its screen: the overlay made, the cat lifted above the blur and the first text.
+void BM_CatTutorialStartedToItsFirstStep(benchmark::State& state) {
+  MapWithCatScreen map;
+  for (auto _ : state) {
+    map.Start();
+    state.PauseTiming();
+    if (meta::flow::tutorials::ITutorial* running = map.Tutorials().RunningTutorial()) running->FinishTutorial();
+    map.Data().SetIsCatTutorialDone(false);
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CatTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond);
+
+// One frame drawn offscreen at 720 x 1280 with the cat's first step over her screen.
+void BM_CatTutorialStepOverItsScreenFrameDrawn(benchmark::State& state) {
+  MapWithCatScreen map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  map.Start();
+  map.harness.RunFrames(2);
+  for (auto _ : state) map.harness.Frame();
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_CatTutorialStepOverItsScreenFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // One layout of a dynamic grid of fifty children in a 600 x 300 box.
 void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {

@@ -69,5 +69,59 @@ TEST(SmallEventsScriptTest, APrizeInBoxRoundFromItsButtonOpensABoxAndLeavesWithI
   EXPECT_EQ(left["balances"]["coins"], coins + gained) << "granted after the rewards screen";
 }
 
+// The cat event's screen, opened as its handler does, walks through the cat's tutorial headless: two taps,
+// then each of the cat's moods, whose text waits for her animation (a tap meanwhile does nothing), and the flower
+// counter under the arrow. The last tap saves the flag: after a restart the screen opens without the tutorial.
+TEST(SmallEventsScriptTest, TheCatScreensFirstOpeningWalksThroughTheCatsTutorialToItsSavedEnd) {
+  TempDir data;
+  const std::string open =
+      "{\"cmd\":\"frames\",\"n\":450}\n"
+      "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":150}\n"
+      "{\"cmd\":\"popup\",\"handler\":\"CatProgressionEventPopupHandler\"}\n"
+      "{\"cmd\":\"frames\",\"n\":90}\n";
+  const std::string tap = "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n";
+  const std::string state = "{\"cmd\":\"state\"}\n";
+  const std::string wait = "{\"cmd\":\"frames\",\"n\":90}\n";
+  std::string script = open + state + tap + state + tap + "{\"cmd\":\"frames\",\"n\":10}\n" +
+                       "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":640}\n{\"cmd\":\"frames\",\"n\":1}\n"
+                       "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":640}\n{\"cmd\":\"frames\",\"n\":1}\n" +
+                       state + wait + state + tap + wait + state + tap + wait + state + tap + "{\"cmd\":\"frames\",\"n\":2}\n" +
+                       state + "{\"cmd\":\"quit\"}\n";
+  auto result = RunGame({"--headless", "--seed", "1", "--data-dir", data.Path().string(), "--script", "-"}, script);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 7u) << result.out;
+  const char* texts[] = {"step1Text", "step2Text", nullptr, "step3Text", "step4Text", "step5Text"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto shown = nlohmann::json::parse(lines[i]);
+    SCOPED_TRACE(lines[i]);
+    EXPECT_EQ(shown["tutorial"]["running"], "CatEventTutorial");
+    EXPECT_EQ(shown["popups"][0]["type"], "CatProgressionEventController");
+    const auto& text = shown["tutorial"]["overlay"]["text"];
+    if (texts[i] == nullptr) {
+      EXPECT_TRUE(text.is_null()) << "no text while the cat moves, whatever the tap";
+      EXPECT_FALSE(shown["tutorial"]["overlay"]["screenTap"]);
+    } else {
+      EXPECT_EQ(text, std::string("Tutorial_catEventTutorialsConfig_") + texts[i]);
+    }
+  }
+  const auto last = nlohmann::json::parse(lines[5]);
+  EXPECT_EQ(last["tutorial"]["overlay"]["arrows"].size(), 1u) << "the arrow on the flowers";
+  const auto done = nlohmann::json::parse(lines[6]);
+  EXPECT_TRUE(done["tutorial"]["running"].is_null()) << lines[6];
+  EXPECT_FALSE(done["tutorial"]["isInTutorial"]);
+  EXPECT_EQ(done["popups"][0]["type"], "CatProgressionEventController") << "the screen stays open";
+
+  auto again = RunGame({"--headless", "--seed", "1", "--data-dir", data.Path().string(), "--script", "-"},
+                       open + state + "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  auto reopened = again.Lines();
+  ASSERT_EQ(reopened.size(), 1u) << again.out;
+  const auto shown = nlohmann::json::parse(reopened[0]);
+  EXPECT_EQ(shown["popups"][0]["type"], "CatProgressionEventController") << reopened[0];
+  EXPECT_TRUE(shown["tutorial"]["running"].is_null()) << "the tutorial was saved as done";
+}
+
 }  // namespace
 }  // namespace tilvane::testing

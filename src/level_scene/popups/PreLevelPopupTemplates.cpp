@@ -274,10 +274,12 @@ void BuildBuyItemPopup(GameObject& root) {
   popup.priceText = &Label(popup.buyButton->gameObject(), "Price", 52, {240, 120}, {40, 0}, Color::White());
 }
 
-// A popup over a dimmed backdrop: its canvas, a panel of 800 x 820 and a header showing `title`; the panel is
-// handed back through `panel` for the popup's own contents.
+// A popup over a dimmed backdrop: its canvas, a panel (800 x 820 unless `panelSize` says otherwise) and a header
+// showing `title` 60 units below the panel's top; the panel is handed back through `panel` for the popup's own
+// contents.
 template <class Popup>
-Popup& TitledPopup(GameObject& root, std::string_view title, GameObject*& panelOut) {
+Popup& TitledPopup(GameObject& root, std::string_view title, GameObject*& panelOut,
+                   engine::Vector2 panelSize = {800, 820}) {
   root.AddComponent<gui::RectTransform>();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
   root.AddComponent<gui::CanvasScaler>();
@@ -293,10 +295,10 @@ Popup& TitledPopup(GameObject& root, std::string_view title, GameObject*& panelO
   backdrop.AddComponent<ui::BlurBackgroundController>();
 
   GameObject& panel = Child(root, "Panel");
-  Place(panel, {800, 820});
+  Place(panel, panelSize);
   Picture(panel, "popup_bg", Color::White(), true);
   GameObject& header = Child(panel, "Header");
-  Place(header, {640, 120}, {0, 350});
+  Place(header, {640, 120}, {0, panelSize.y * 0.5f - 60.0f});
   Picture(header, "header");
   Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText(title);
   panelOut = &panel;
@@ -326,27 +328,10 @@ void BuildHintUsePowerUpPopup(GameObject& root) {
 }
 
 void BuildCatEventLevelPopup(GameObject& root) {
-  root.AddComponent<gui::RectTransform>();
-  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
-  root.AddComponent<gui::CanvasScaler>();
-  auto& group = root.AddComponent<gui::CanvasGroup>();
-  auto& ui = root.AddComponent<ui::PopupUIController>();
-  ui.CanvasGroup = &group;
-  root.AddComponent<CatEventLevelPopupController>();
-
-  GameObject& backdrop = Child(root, "BlurBackground");
-  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
-  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
-  backdrop.AddComponent<gui::Button>();
-  backdrop.AddComponent<ui::BlurBackgroundController>();
-
-  GameObject& panel = Child(root, "Panel");
-  Place(panel, {800, 720});
-  Picture(panel, "popup_bg", Color::White(), true);
-  GameObject& header = Child(panel, "Header");
-  Place(header, {640, 120}, {0, 300});
-  Picture(header, "header");
-  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText("Out of moves");
+  GameObject* panelObject = nullptr;
+  TitledPopup<CatEventLevelPopupController>(root, "Out of moves", panelObject, {800, 720});
+  GameObject& panel = *panelObject;
+  auto& ui = *root.GetComponent<ui::PopupUIController>();
   GameObject& cat = Child(panel, "Cat");
   Place(cat, {240, 240}, {0, 60});
   Picture(cat, "flower");

@@ -13,6 +13,7 @@
 #include "economy/screens/MonetizationEventPopups.h"
 #include "economy/screens/OfferPopupController.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
+#include "live_events/screens/CatProgressionEventController.h"
 #include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
@@ -52,10 +53,7 @@ using social::NewProfileAvatarUnlockedPopupController;
 using social::ReferralController;
 using social::ReferralEnterCodePopupController;
 
-class CatProgressionEventController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<CatProgressionEventController*> {};
-};
+using live_events::CatProgressionEventController;  // the event's own screen
 
 class CatSagaCanvasController final : public TitledPopupController {
  public:

@@ -497,7 +497,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   Container.BindFactory<NewPowerUpPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("NewPowerUpPopup", p.NewPowerUpPopup));
   Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer");
-  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent");
+  live_events::RegisterCatProgressionEventTemplate(p.catProgressionEvent);
+  Container.BindFactory<CatProgressionEventController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("catProgressionEvent", p.catProgressionEvent));
   BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga");
   InstallPassScreens(p);
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank");

@@ -1,5 +1,7 @@
 #include "meta/flow/ScreenTutorialHost.h"
 
+#include <utility>
+
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/Injector.h"
 
@@ -13,6 +15,18 @@ bool ScreenTutorialHost::HasParrotEventTutorial() {
 
 void ScreenTutorialHost::StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton) {
   if (_tutorialManager != nullptr) _tutorialManager->StartParrotEventTutorial(rope, parrotButton);
+}
+
+bool ScreenTutorialHost::HasCatEventTutorial() {
+  return _tutorialManager != nullptr && !_tutorialManager->IsInTutorial() && _tutorialManager->HasCatEventTutorial();
+}
+
+void ScreenTutorialHost::StartCatEventTutorial(anim::SkeletonAnimation& spine, gui::RectTransform& flowers,
+                                               std::function<void()> onComplete) {
+  if (_tutorialManager != nullptr)
+    _tutorialManager->StartCatEventTutorial(spine, flowers, std::move(onComplete));
+  else if (onComplete)
+    onComplete();
 }
 
 void ScreenTutorialHost::StartFashionGameMetaMiniTutorial() {

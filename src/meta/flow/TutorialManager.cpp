@@ -12,6 +12,7 @@
 #include "meta/flow/TutorialConfigsCheck.h"
 #include "meta/map/maps/MapManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
+#include "meta/flow/CatEventTutorial.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
 #include "meta/flow/LeagueTutorials.h"
@@ -142,6 +143,13 @@ bool TutorialManager::IsInTutorial() const { return metaSceneData->IsInTutorial(
 bool TutorialManager::HasDoTaskButtonTutorial() { return doTaskButtonTutorial->HasCondition(); }
 void TutorialManager::StartDoTaskButtonTutorial() { Start(*doTaskButtonTutorial, "DoTaskButtonTutorial"); }
 bool TutorialManager::HasCatEventTutorial() { return catEventTutorial->HasCondition(); }
+void TutorialManager::StartCatEventTutorial(anim::SkeletonAnimation& spine, gui::RectTransform& flowers,
+                                            std::function<void()> onComplete) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = catEventTutorial;
+  _runningName = "CatEventTutorial";
+  catEventTutorial->StartTutorial(spine, flowers, std::move(onComplete));
+}
 bool TutorialManager::HasParrotEventTutorial() { return !metaSceneData->IsInTutorial() && parrotEventTutorial->HasCondition(); }
 void TutorialManager::StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton) {
   metaSceneData->SetIsInTutorial(true);

@@ -22,6 +22,9 @@ struct SquidGameConfig;
 struct SpaceRaceConfig;
 class StringDatabase;
 }
+namespace tilvane::anim {
+class SkeletonAnimation;
+}
 namespace tilvane::engine {
 class GameObject;
 class Transform;
@@ -111,6 +114,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasDoTaskButtonTutorial();
   void StartDoTaskButtonTutorial();
   [[nodiscard]] bool HasCatEventTutorial();
+  void StartCatEventTutorial(anim::SkeletonAnimation& spine, gui::RectTransform& flowers, std::function<void()> onComplete);
   [[nodiscard]] bool HasParrotEventTutorial();  // also false while a tutorial runs
   void StartParrotEventTutorial(live_events::RopeController& rope, gui::Button& parrotButton);
   [[nodiscard]] bool HasSeasonPassTutorialPartOne();

@@ -71,6 +71,12 @@
 #include "storage/RewardData.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/IParrotTutorialHost.h"
+#include "live_events/screens/CatProgressionEventController.h"
+#include "live_events/screens/ICatEventTutorialHost.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/engine/Transform.h"
 #include "side_games/fashion/IFashionMiniTutorial.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RopeItemController.h"
@@ -1860,6 +1866,108 @@ TEST_F(TutorialManagerTest, ThePrizeInBoxHintsPointAtTheBoxesTheContinueButtonAn
   EXPECT_EQ(popup->continueButton->transform().Parent(), &panel);
   popup->ClosePopup();
   harness.RunFor(1.0);
+}
+
+// The cat event's screen starts the cat's tutorial when it opens. The texts of the cat's moods come only when the
+// animation before them has played out: a tap meanwhile does nothing, and the completion of another animation
+// (the idle's loops, another track) does not move it on. The last step lifts the flower counter under an arrow;
+// its tap saves the flag and sends the cat away. Closed mid-way, the screen ends it, not done.
+TEST_F(TutorialManagerTest, TheCatTutorialWaitsForEachOfTheCatsAnimationsBeforeItsText) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& progression = *Prefs().ProgressionEventsData;
+  const auto& config = Configs().catEventTutorialsConfig;
+  for (const bool closeMidway : {true, false}) {
+    SCOPED_TRACE(closeMidway ? "closed mid-way" : "played through");
+    progression.SetIsCatTutorialDone(false);
+    Scene<PopupManager>().ShowPopup<CatProgressionEventPopupHandler>();
+    ASSERT_TRUE(harness.RunUntil([&] { return !Overlays().empty(); }, 120));
+    auto* screen = harness.Engine().FindObjectOfType<live_events::CatProgressionEventController>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(Manager().RunningTutorialName(), "CatEventTutorial");
+    EXPECT_TRUE(screen->IsInTutorial());
+    EXPECT_FALSE(screen->description->ActiveSelf()) << "the cat's texts take its place";
+    progression.SetCatEventFlowers(4);
+    EXPECT_EQ(screen->flowersText->GetText(), "4") << "the counter follows the player's flowers";
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    anim::SkeletonAnimation& cat = *screen->spine;
+    engine::Transform* panel = screen->flowers->transform().Parent();
+    anim::AnimationState& state = cat.GetAnimationState();
+    const auto playing = [&] { return state.GetCurrent(0) != nullptr ? state.GetCurrent(0)->AnimationName() : std::string(); };
+    EXPECT_TRUE(cat.gameObject().ActiveInHierarchy()) << "the cat comes out";
+    EXPECT_TRUE(cat.transform().IsChildOf(overlay.highlightContainer->transform())) << "above the blur";
+    harness.RunFrames(1);
+    EXPECT_FLOAT_EQ(cat.transform().LossyScale().x, panel->LossyScale().x) << "at her size on the screen";
+    EXPECT_EQ(playing(), "step_1_2_5_idle");
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+    if (closeMidway) {
+      screen->ClosePopup();
+      harness.RunFor(1.0);
+      EXPECT_FALSE(handle.IsAlive());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(progression.IsCatTutorialDone());
+      continue;
+    }
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    EXPECT_FALSE(overlay.IsBlurOverlayOn());
+    EXPECT_TRUE(overlay.blockOverlay->ActiveSelf());
+    EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+
+    struct Mood {
+      const char* start;
+      const char* idle;
+      const app::LocalizationEntry* text;
+    };
+    for (const Mood& mood : {Mood{"step_3_start", "step_3_idle", &config.step3Text},
+                             Mood{"step_4_start", "step_4_idle", &config.step4Text},
+                             Mood{"step_4_to_step_5", "step_1_2_5_idle", &config.step5Text}}) {
+      SCOPED_TRACE(mood.start);
+      EXPECT_EQ(playing(), mood.start);
+      EXPECT_FALSE(overlay.textPanelTransform->gameObject().ActiveSelf()) << "no text while the cat moves";
+      EXPECT_FALSE(overlay.IsScreenTapArmed()) << "a tap does nothing meanwhile";
+      // Another animation completes first, on another track.
+      anim::TrackEntry* other = state.SetAnimation(1, mood.idle, false);
+      other->TimeScale = 20.0f;
+      harness.RunFrames(8);
+      EXPECT_TRUE(other->IsComplete());
+      state.ClearTrack(1);
+      EXPECT_FALSE(overlay.textPanelTransform->gameObject().ActiveSelf()) << "another animation's end does not count";
+      ASSERT_TRUE(harness.RunUntil([&] { return overlay.TextKey() == mood.text->tableEntryReference.key; }, 240));
+      EXPECT_EQ(playing(), mood.idle) << "the start is followed by its idle";
+      ASSERT_TRUE(overlay.IsScreenTapArmed());
+      if (mood.text != &config.step5Text) overlay.screenButton->onClick.Invoke();
+    }
+    // The counter, above the blur under the arrow.
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+    EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+    EXPECT_TRUE(screen->flowers->transform().IsChildOf(overlay.highlightContainer->transform()));
+    EXPECT_FALSE(progression.IsCatTutorialDone());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_TRUE(progression.IsCatTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(screen->IsInTutorial()) << "the screen has its action back";
+    EXPECT_TRUE(screen->description->ActiveSelf());
+    EXPECT_FALSE(cat.gameObject().ActiveSelf()) << "the cat goes away";
+    EXPECT_EQ(screen->flowers->transform().Parent(), panel) << "the counter is back in its screen";
+    EXPECT_EQ(cat.transform().Parent(), panel);
+    EXPECT_FLOAT_EQ(cat.transform().LossyScale().x, panel->LossyScale().x);
+    EXPECT_FALSE(Manager().HasCatEventTutorial());
+    progression.SetIsCatTutorialDone(false);
+    SceneData().SetIsInTutorial(true);
+    EXPECT_FALSE(Scene<live_events::ICatEventTutorialHost>().HasCatEventTutorial()) << "not over another tutorial";
+    SceneData().SetIsInTutorial(false);
+    progression.SetIsCatTutorialDone(true);
+    screen->ClosePopup();
+    harness.RunFor(1.0);
+  }
 }
 
 }  // namespace
