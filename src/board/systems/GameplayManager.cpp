@@ -158,12 +158,19 @@ void GameplayManager::Update() {
   const float dt = core::Time::DeltaTime();
   // By index and over the size at the start: systems change activity only through the queues. One guard
   // around the walk, not one per system: a system that throws is logged and the walk goes on from the next.
-  const std::size_t count = _activeSystems.size();
-  for (std::size_t i = 0; i < count && i < _activeSystems.size();) {
+  // The walk stops early only when a system's step shortened the list (a level continued from inside a step).
+  std::size_t count = _activeSystems.size();
+  GameplaySystem* running = nullptr;
+  for (std::size_t i = 0; i < count;) {
     try {
-      for (; i < count && i < _activeSystems.size(); ++i) _activeSystems[i]->Update(dt);
+      for (; i < count; ++i) {
+        running = _activeSystems[i];
+        running->Update(dt);
+        count = std::min(count, _activeSystems.size());
+      }
     } catch (...) {
-      LogSystemFailure(*_activeSystems[i], std::current_exception());
+      LogSystemFailure(*running, std::current_exception());
+      count = std::min(count, _activeSystems.size());
       ++i;
     }
   }

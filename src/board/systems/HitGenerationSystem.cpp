@@ -24,11 +24,8 @@ void HitGenerationSystem::Initialize() {
 }
 
 void HitGenerationSystem::Update(float) {
-  // Side hits are made on the spot by the operations below, so the side passes have nothing to add today;
-  // the passes stay so that a handler may add its own.
+  // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
-  for (HitHandler* handler : _hitHandlers) handler->GenerateSideHits();
-  for (HitHandler* handler : _hitHandlers) handler->GenerateSideTouchHits();
 }
 
 HitData::CheckedItemStacks& HitGenerationSystem::CheckedItemStacksOf(HitType hitType) {
