@@ -4,12 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
+#include "board/systems/CellMarks.h"
 
 namespace tilvane::board {
 
@@ -110,22 +110,9 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
     for (const Slot* slot : _moving)
       if (const std::int32_t at = SlotIndexOf(slot->Coord); at >= 0) _toStep[static_cast<std::size_t>(at)] = 1;
     _moving.clear();
-    // Eight marks at a time: most of the board is neither moving nor changed.
-    std::uint8_t* const marks = _toStep.data();
-    Slot* const* const slots = _slots.data();
-    const std::size_t count = _slots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i % 8 == 0 && i + 8 <= count) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, marks + i, sizeof eight);
-        if (eight == 0) {
-          i += 7;
-          continue;
-        }
-      }
-      if (!marks[i]) continue;
-      marks[i] = 0;
-      if (Step(*slots[i], dt)) _moving.push_back(slots[i]);
+    for (std::size_t i = NextMarkedCell(_toStep, 0); i < _slots.size(); i = NextMarkedCell(_toStep, i + 1)) {
+      _toStep[i] = 0;
+      if (Step(*_slots[i], dt)) _moving.push_back(_slots[i]);
     }
     _walked = now;
     return;
