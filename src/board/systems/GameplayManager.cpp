@@ -116,6 +116,7 @@ void GameplayManager::ApplyActivationQueue() {
       continue;
     }
     _activeSystems.push_back(system);
+    ++_activeListChanges;
     added = true;
     try {
       system->OnActivated();
@@ -135,7 +136,9 @@ void GameplayManager::ApplyActivationQueue() {
 void GameplayManager::ApplyDeactivationQueue() {
   for (GameplaySystem* system : _gameplaySystemsToDeactivate) {
     auto it = std::find(_activeSystems.begin(), _activeSystems.end(), system);
-    if (it != _activeSystems.end()) _activeSystems.erase(it);
+    if (it == _activeSystems.end()) continue;
+    _activeSystems.erase(it);
+    ++_activeListChanges;
   }
   _gameplaySystemsToDeactivate.clear();
 }
@@ -158,12 +161,28 @@ void GameplayManager::Update() {
   const float dt = core::Time::DeltaTime();
   // By index and over the size at the start: systems change activity only through the queues. One guard
   // around the walk, not one per system: a system that throws is logged and the walk goes on from the next.
-  const std::size_t count = _activeSystems.size();
-  for (std::size_t i = 0; i < count && i < _activeSystems.size();) {
+  // The walk stops early only when a system's step shortened the list (a level continued from inside a step);
+  // the list is read again only after such a change.
+  std::size_t count = _activeSystems.size();
+  GameplaySystem* const* systems = _activeSystems.data();
+  std::uint64_t changes = _activeListChanges;
+  auto followChanges = [&] {
+    changes = _activeListChanges;
+    systems = _activeSystems.data();
+    count = std::min(count, _activeSystems.size());
+  };
+  GameplaySystem* running = nullptr;
+  for (std::size_t i = 0; i < count;) {
     try {
-      for (; i < count && i < _activeSystems.size(); ++i) _activeSystems[i]->Update(dt);
+      for (; i < count; ++i) {
+        running = systems[i];
+        running->Update(dt);
+        if (_activeListChanges != changes) [[unlikely]]
+          followChanges();
+      }
     } catch (...) {
-      LogSystemFailure(*_activeSystems[i], std::current_exception());
+      LogSystemFailure(*running, std::current_exception());
+      followChanges();
       ++i;
     }
   }

@@ -111,6 +111,8 @@ class GameplayManager : public engine::Component {
   std::unordered_map<const GameplaySystem*, std::int32_t> _systemOrderings;
   std::vector<GameplaySystem*> _gameplaySystems;
   std::vector<GameplaySystem*> _activeSystems;
+  // Counts every change of _activeSystems, so the step notices one made from inside a system's step.
+  std::uint64_t _activeListChanges = 0;
   std::vector<GameplaySystem*> _gameplaySystemsToDeactivate;
   std::vector<GameplaySystem*> _gameplaySystemsToActivate;
   std::vector<GameplaySystem*> _systemsToActive;

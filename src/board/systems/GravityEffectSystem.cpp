@@ -14,6 +14,7 @@
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/BoardPresentation.h"
+#include "board/systems/CellMarks.h"
 #include "board/systems/GravitySystemHelper.h"
 
 namespace tilvane::board {
@@ -189,8 +190,8 @@ void GravityEffectSystem::Update(float) {
     // A move in the walk changes cells that later slots of the walk read: they wake before the walk gets there.
     _listed = true;
     WakeChangedSlots();
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-      if (!_awake[i]) continue;
+    // The marks are read afresh at each slot: a slot's move may wake later ones.
+    for (std::size_t i = NextMarkedCell(_awake, 0); i < _slots.size(); i = NextMarkedCell(_awake, i + 1)) {
       _awake[i] = UpdateSlot(*_slots[i]) ? 1 : 0;
       if (!SlotContainer->Revision().ChangedCells().empty()) WakeChangedSlots();
     }

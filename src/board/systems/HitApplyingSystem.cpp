@@ -1,6 +1,7 @@
 #include "board/systems/HitApplyingSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/model/core/HitData.h"
 #include "board/model/entities/Item.h"
@@ -205,8 +206,7 @@ void HitApplyingSystem::ApplyHit(const SlotHitData& slotHitData) {
   Slot& slot = *slotHitData.Slot;
   if (!slot.HasAnyTile()) return;
   if (slotHitData.HitCause == HitCause::Match) {
-    const Slot::TileList tiles = slot.Tiles();
-    for (const auto& tile : tiles) TryHitTile(tile, slotHitData);
+    TryHitEveryTile(slotHitData);
     return;
   }
   TryHitTile(slot.Tiles().back(), slotHitData);
@@ -214,8 +214,23 @@ void HitApplyingSystem::ApplyHit(const SlotHitData& slotHitData) {
 
 void HitApplyingSystem::ApplyFullHit(const SlotHitData& slotHitData) {
   AddHitCauses(slotHitData);
-  const Slot::TileList tiles = slotHitData.Slot->Tiles();
-  for (const auto& tile : tiles) TryHitTile(tile, slotHitData);
+  TryHitEveryTile(slotHitData);
+}
+
+void HitApplyingSystem::TryHitEveryTile(const SlotHitData& slotHitData) {
+  // The tiles as they were before the first hit: a destroyed tile leaves the slot's list on the way. A slot
+  // holds few tiles, so they are kept on the stack.
+  const Slot::TileList& tiles = slotHitData.Slot->Tiles();
+  constexpr std::size_t Kept = 4;
+  if (tiles.size() > Kept) {
+    const Slot::TileList copy = tiles;
+    for (const auto& tile : copy) TryHitTile(tile, slotHitData);
+    return;
+  }
+  std::array<std::shared_ptr<Tile>, Kept> kept;
+  const std::size_t count = tiles.size();
+  std::copy(tiles.begin(), tiles.end(), kept.begin());
+  for (std::size_t i = 0; i < count; ++i) TryHitTile(kept[i], slotHitData);
 }
 
 void HitApplyingSystem::TryHitTile(const std::shared_ptr<Tile>& tile, const SlotHitData& slotHitData) {

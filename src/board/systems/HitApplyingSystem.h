@@ -68,6 +68,8 @@ class HitApplyingSystem : public GameplaySystem {
   void MarkToDestroyAndPop(const std::shared_ptr<Item>& item);
   void AddHitCauses(const SlotHitData& slotHitData);
   void TryHitTile(const std::shared_ptr<Tile>& tile, const SlotHitData& slotHitData);
+  // Each of the slot's tiles, in order, as the list stood before the first.
+  void TryHitEveryTile(const SlotHitData& slotHitData);
 
   HitData* _hitData = nullptr;
   std::vector<DelayedItemStackHitData> _scheduledItemStackHits;

@@ -24,11 +24,8 @@ void HitGenerationSystem::Initialize() {
 }
 
 void HitGenerationSystem::Update(float) {
-  // Side hits are made on the spot by the operations below, so the side passes have nothing to add today;
-  // the passes stay so that a handler may add its own.
+  // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
-  for (HitHandler* handler : _hitHandlers) handler->GenerateSideHits();
-  for (HitHandler* handler : _hitHandlers) handler->GenerateSideTouchHits();
 }
 
 HitData::CheckedItemStacks& HitGenerationSystem::CheckedItemStacksOf(HitType hitType) {
@@ -184,6 +181,8 @@ void HitGenerationSystem::SpreadSlotHits(Slot& slot, HitType hitType, HitCause h
   if (!stack || stack->IsDepleted() || !IsProperForAcceptingSideHit(*stack, hitType, hitCause)) return;
   for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
     if (!neighbour || !neighbour->HasAnyTile() || HasBlockage(slot, side) || HasAlreadyDirectHit(neighbour)) continue;
+    // A side hit on a slot that takes none leaves no trace: its cause set is made only for a hit that is kept.
+    if (!IsSlotValidForHitting(neighbour)) continue;
     auto causeSlots = std::make_shared<SlotSet>(SlotSet{&slot});
     if (delay > 0.0f)
       TryGenerateDelayedSlotHit(neighbour, causeSlots, hitCause, HitType::Side, delay);

@@ -26,10 +26,8 @@ class HitHandler {
 
   // Fetches the frame's records; HitGenerationSystem calls it from its own Initialize.
   virtual void Initialize();
+  // The step's hits of this handler's requests; side and side-touch hits are spread as the hits are made.
   virtual void GenerateHits() = 0;
-  // Side and side-touch hits are spread as the hits are made; these passes add nothing by default.
-  virtual void GenerateSideHits() {}
-  virtual void GenerateSideTouchHits() {}
 
  protected:
   // The slot hit, the hits of the slot's walls and the stack hit of every strike of an explosion or a

@@ -9,6 +9,7 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
+#include "board/systems/CellMarks.h"
 
 namespace tilvane::board {
 
@@ -109,8 +110,7 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
     for (const Slot* slot : _moving)
       if (const std::int32_t at = SlotIndexOf(slot->Coord); at >= 0) _toStep[static_cast<std::size_t>(at)] = 1;
     _moving.clear();
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-      if (!_toStep[i]) continue;
+    for (std::size_t i = NextMarkedCell(_toStep, 0); i < _slots.size(); i = NextMarkedCell(_toStep, i + 1)) {
       _toStep[i] = 0;
       if (Step(*_slots[i], dt)) _moving.push_back(_slots[i]);
     }

@@ -264,6 +264,31 @@ TEST_F(GameplayManagerTest, AnExceptionInOneSystemIsLoggedAndTheStepGoesOn) {
   EXPECT_TRUE(IsActive(first)) << "the broken system stays active";
 }
 
+TEST_F(GameplayManagerTest, ASystemThatContinuesTheLevelInItsStepAndThenThrowsIsLoggedByItsOwnName) {
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
+  CreateAndSetup();
+  manager->ActivateSystem(&end);
+  harness.RunFrames(1);
+  ASSERT_TRUE(IsActive(end));
+  // The last system of the step shortens the list to the general phase, then fails.
+  end.onUpdate = [this] {
+    manager->ContinueGame();
+    throw std::runtime_error("late");
+  };
+  const int firstUpdates = first.updates;
+  harness.RunFrames(1);
+  end.onUpdate = nullptr;
+  harness.RunFrames(1);
+  app::LogHelper::SetSink(previous);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Exception in system Spy<4>:\nlate"}));
+  EXPECT_FALSE(IsActive(end));
+  EXPECT_EQ(end.updates, 2);
+  EXPECT_EQ(first.updates, firstUpdates + 2) << "the next step walks the general phase again";
+}
+
 TEST_F(GameplayManagerTest, ActivationAndDeactivationInOneStep) {
   CreateAndSetup();
   harness.RunFrames(1);

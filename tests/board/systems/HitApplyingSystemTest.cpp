@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "board/model/core/HitData.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
@@ -183,6 +185,39 @@ TEST_F(HitApplyingSystemTest, MatchHitsReachEveryTileOtherHitsOnlyTheTop) {
   ASSERT_EQ(scope.Hits().TilesToDestroy.size(), 1u) << "the ceramic had one layer left";
   EXPECT_EQ(slot.Tiles().size(), 1u);
   EXPECT_EQ(slot.Tiles()[0]->Layer(), 1);
+}
+
+TEST_F(HitApplyingSystemTest, AMatchHitReachesEveryTileAsTheListStoodBeforeTheFirstHitHoweverManyThereAre) {
+  // Every other tile has one layer left, so the slot's list shrinks while the hit goes through it.
+  struct Case {
+    Int2 cell;
+    int tiles;
+  };
+  std::deque<TileModel> models;  // the tiles keep pointers to their models
+  for (const Case& c : {Case{{0, 0}, 1}, Case{{1, 0}, 4}, Case{{2, 0}, 5}, Case{{0, 1}, 7}}) {
+    SCOPED_TRACE(c.tiles);
+    Slot& slot = scope.board.Slots().Get(c.cell);
+    std::vector<int> survivors;
+    for (int i = 0; i < c.tiles; ++i) {
+      TileModel& model = models.emplace_back(
+          test::TileOf(i % 2 == 0 ? TileType::Ceramic : TileType::Carpet, i % 2 == 0 ? 1 : 2, i + 1));
+      model.acceptsDirectHit = true;
+      slot.AddTile(model);
+      if (i % 2 != 0) survivors.push_back(i + 1);
+    }
+    scope.Hits().Clear();
+    scope.Hits().SlotsHitData.push_back(
+        std::make_shared<SlotHitData>(&slot, std::vector<Side>{}, nullptr, HitCause::Match));
+    Step();
+    EXPECT_EQ(scope.Hits().TilesStartedBeingHit.size(), static_cast<std::size_t>(c.tiles));
+    EXPECT_EQ(scope.Hits().TilesToDestroy.size(), static_cast<std::size_t>(c.tiles) - survivors.size());
+    std::vector<int> left;
+    for (const auto& tile : slot.Tiles()) {
+      EXPECT_EQ(tile->Layer(), 1);
+      left.push_back(tile->Model()->visualSortingOrder);
+    }
+    EXPECT_EQ(left, survivors);
+  }
 }
 
 TEST_F(HitApplyingSystemTest, DelayedHitsWaitLockedAndLandInScheduleOrderOverALaterLock) {
