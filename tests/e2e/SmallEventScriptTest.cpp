@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,10 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "LevelPlayer.h"
 #include "support/TempDir.h"
 
 namespace tilvane::testing {
 namespace {
+
+int PaperPlanesOn(const Json& board) {
+  int planes = 0;
+  for (const Json& row : board["grid"])
+    for (const Json& kind : row) planes += kind == "PaperPlane" ? 1 : 0;
+  return planes;
+}
 
 // A script stages the super ball with two wins the map button has not shown yet: the button shows the old
 // count, then, once the map is idle in its default state, counts the new wins in and ends on the count now;
@@ -179,6 +188,51 @@ TEST(SmallEventScriptTest, TheLevelsRocketCannonShowsItsPlanesAndATapOpensItsHel
   EXPECT_FALSE(cannon["overlay"].get<bool>());
   EXPECT_EQ(nlohmann::json::parse(lines[1])["level"]["popupState"], "RocketCannonHelp");
   EXPECT_EQ(nlohmann::json::parse(lines[2])["level"]["popupState"], "Board") << "the help's button returns to the board";
+}
+
+// A main level with a two-win streak and its cannon's bar nearly full: the explosives the player fires fill it,
+// the cannon throws its four planes, which land on the board as paper planes, and the bar starts again empty
+// with the throw, back on its plain idle.
+TEST(SmallEventScriptTest, AFullCannonFiresItsPlanesOntoTheBoardAndStartsItsBarAgain) {
+  TempDir data;
+  Player player(data.Path().string());
+  ASSERT_FALSE(player.StateAfter(450).is_null());
+  player.Send({{"cmd", "player"}, {"level", 40}});
+  player.Send({{"cmd", "rocketCannon"}, {"wins", 2}});
+  player.Send({{"cmd", "level"}});
+  Json state = player.StateAfter(400);
+  ASSERT_FALSE(state.is_null());
+  ASSERT_EQ(state["level"]["flowState"], "Gameplay") << state["level"];
+  ASSERT_EQ(state["eventViews"]["view"], "rocketCannon") << state["eventViews"];
+  EXPECT_EQ(state["eventViews"]["charge"], 0.0) << "a level starts with an empty bar";
+  player.Send({{"cmd", "moves"}, {"n", 99}});
+  player.Send({{"cmd", "rocketCannon"}, {"charge", 0.97}});
+  state = player.StateAfter(1);
+  EXPECT_NEAR(state["eventViews"]["charge"].get<double>(), 0.97, 1e-6);
+
+  Json fired;        // the cannon just after it threw
+  int planesAtThrow = 0, planesAfter = 0;
+  for (int move = 0; move < 30 && fired.is_null() && state["level"]["flowState"] == "Gameplay"; ++move) {
+    const auto swap = ChooseMove(state["board"]);
+    ASSERT_TRUE(swap.has_value()) << state["board"];
+    player.Send({{"cmd", "swap"}, {"from", {swap->first.first, swap->first.second}}, {"to", {swap->second.first, swap->second.second}}});
+    for (int poll = 0; poll < 30; ++poll) {
+      state = player.StateAfter(10);
+      ASSERT_FALSE(state.is_null()) << "the game ended";
+      const Json& cannon = state["eventViews"];
+      ASSERT_EQ(cannon["view"], "rocketCannon") << cannon;
+      if (fired.is_null() && cannon["bar"] == "throwing") {
+        fired = cannon;
+        planesAtThrow = PaperPlanesOn(state["board"]);
+      }
+      if (!fired.is_null()) planesAfter = std::max(planesAfter, PaperPlanesOn(state["board"]));
+    }
+  }
+  ASSERT_FALSE(fired.is_null()) << "the cannon never threw";
+  EXPECT_LT(fired["charge"].get<double>(), 0.97) << "the throw empties the bar";
+  EXPECT_EQ(fired["idle"], "idle");
+  EXPECT_GE(planesAfter - planesAtThrow, 4) << "the four planes of a two-win streak land on the board";
+  EXPECT_TRUE(player.Errors().empty()) << player.Errors().front();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "../PlayerPrefsFixture.h"
 #include "app/config/SuperBallConfigs.h"
 #include "app/services/IGameStateManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "app/config/ParrotConfig.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/screens/ParrotMessageController.h"
