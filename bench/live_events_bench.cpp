@@ -52,7 +52,7 @@
 #include "live_events/FashionGameManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
