@@ -10,6 +10,7 @@
 #include "driver/ScriptDriver.h"
 #include "board_view/BoardBadge.h"
 #include "board_view/RocketCannonCoreHUDController.h"
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/rocket_cannon/RocketCannonManager.h"
@@ -148,6 +149,18 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     manager->SetEventState(command.value("active", true), {app::CoreLevelContext::Main}, target, wins);
     manager->SetHudLastSeenCollectiveItem(wins - fresh);
     manager->SetHudCollectiveItemCache(fresh);
+    // The event's popup, as its popup module registers it for a running event: the map shows it by itself
+    // and the button's tap opens it.
+    if (auto* popups = container->TryResolve<live_events::LiveEventPopupsManager>()) {
+      if (command.value("active", true) && command.value("popup", false))
+        {
+        live_events::LiveEventPopupData popup;
+        popup.buttonText = "Play";
+        popups->RegisterPopup(*manager, std::move(popup), -1);
+      }
+      else if (!command.value("active", true))
+        popups->RemovePopup(*manager);
+    }
     manager->IncreaseScore.Invoke();
     return std::nullopt;
   });

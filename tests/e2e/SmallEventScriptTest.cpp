@@ -55,6 +55,46 @@ TEST(SmallEventScriptTest, TheSuperBallButtonShowsItsNewWinsOnceTheMapIsIdle) {
   EXPECT_TRUE(nlohmann::json::parse(lines[2])["eventViews"].is_null()) << "hidden once the event stops";
 }
 
+// A running super ball with its popup registered: the map shows the super ball's own popup by itself, its bar
+// split into the three wins needed and saying one is missing; closed, the event's button opens it again.
+TEST(SmallEventScriptTest, TheSuperBallsOwnPopupShowsOnTheMapAndItsButtonOpensItAgain) {
+  TempDir data;
+  const std::string popup = "popup(Clone)/Panel/";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"superBall\",\"wins\":2,\"target\":3,\"popup\":true}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":400}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"" + popup + "CloseButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"MapHud/LiveEventHudButtons/SuperBallHudButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  auto popups = [](const nlohmann::json& state) {
+    std::vector<std::string> types;
+    for (const auto& open : state["popups"]) types.push_back(open["type"]);
+    return types;
+  };
+  const auto shown = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(popups(shown), std::vector<std::string>{"SuperBallPopupController"}) << lines[0];
+  std::string description;
+  int dividers = 0;
+  for (const auto& object : shown["objects"]) {
+    if (object["path"] == popup + "Description") description = object.value("text", "");
+    if (object["path"] == popup + "Progression/Lines/dividerLine(Clone)" && object["active"] == true) ++dividers;
+  }
+  EXPECT_EQ(description, "1 more wins to get the super ball!");
+  EXPECT_EQ(dividers, 2) << "three wins split the bar twice";
+  EXPECT_TRUE(popups(nlohmann::json::parse(lines[1])).empty()) << lines[1];
+  EXPECT_EQ(popups(nlohmann::json::parse(lines[2])), std::vector<std::string>{"SuperBallPopupController"}) << lines[2];
+}
+
 // The new mission staged with 30 won and nothing shown: once on the map its bar flies the new targets in,
 // fills the first step, shows its reward until a tap sends it to the play button, brings the next step's
 // reward in, fills that step too, and after the second tap ends part-way up the third step, letting the
@@ -113,6 +153,35 @@ TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
     if (object.contains("text")) texts[object["path"].get<std::string>()] = object["text"].get<std::string>();
   EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/Score"], "5");
   EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/MaxScore"], "20");
+}
+
+// A main level started with two jars filled: the parrot flies over the board once and is gone.
+TEST(SmallEventScriptTest, TheParrotFliesOverTheBoardWhenALevelStartsWithItsJars) {
+  TempDir data;
+  std::string script =
+      "{\"cmd\":\"frames\",\"n\":450}\n"
+      "{\"cmd\":\"player\",\"level\":40}\n"
+      "{\"cmd\":\"parrot\",\"step\":2}\n"
+      "{\"cmd\":\"level\"}\n";
+  for (int poll = 0; poll < 30; ++poll) script += "{\"cmd\":\"frames\",\"n\":20}\n{\"cmd\":\"state\"}\n";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, script + "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 30u) << result.out;
+  std::vector<bool> flying;
+  for (const auto& line : lines) {
+    bool shown = false;
+    const auto state = nlohmann::json::parse(line);
+    for (const auto& object : state["objects"])
+      if (object["path"] == "ParrotEntrance") shown = object["active"].get<bool>();
+    flying.push_back(shown);
+  }
+  const auto first = std::find(flying.begin(), flying.end(), true);
+  ASSERT_NE(first, flying.end()) << "the parrot never flew";
+  const auto last = std::find(first, flying.end(), false);
+  EXPECT_NE(last, flying.end()) << "the parrot stayed";
+  EXPECT_EQ(std::find(last, flying.end(), true), flying.end()) << "the parrot flies once";
+  EXPECT_LE(last - first, 6) << "a flight of 1.5 s";
 }
 
 // The parrot staged with a streak of 3: the pre-level popup's rope hangs the parrot with its jar's number,

@@ -16,6 +16,9 @@ class SuperBallManager;
 
 class SuperBallPopupController : public LiveEventPopupController {
  public:
+  // The id of its factory, which the map's event popup takes for the super ball.
+  static constexpr const char* FactoryId = "SuperBall";
+
   void Inject(di::Injector& in) override;
 
   // Set by the template.
