@@ -24,6 +24,9 @@ class SuperBallPopupController : public LiveEventPopupController {
   // Set by the template.
   gui::Slider* progression = nullptr;
   gui::Text* description = nullptr;
+  // The texts' entries of the live events' string table, and the texts used where they have none.
+  std::string inProgressKey = "superBall.inProgress";
+  std::string activatedKey = "superBall.activated";
   std::string inProgressText = "{0} more wins to get the super ball!";
   std::string activatedText = "The super ball is yours!";
 
@@ -35,6 +38,7 @@ class SuperBallPopupController : public LiveEventPopupController {
 
  private:
   SuperBallManager* _superBallManager = nullptr;
+  const app::StringDatabase* _superBallStrings = nullptr;
 };
 
 }  // namespace tilvane::live_events
