@@ -41,7 +41,7 @@
 #include "level_scene/composition/BoardMoves.h"
 #include "level_scene/composition/LevelScope.h"
 #include "board_view/RocketCannonCoreHUDController.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -52,7 +52,7 @@
 #include "live_events/FashionGameManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
@@ -110,6 +110,16 @@
 #include "live_events/parrot/ParrotEventManager.h"
 #include "storage/ProgressionEventsData.h"
 #include "ui/kit/ParrotPopupController.h"
+#include "board_view/RocketCannonCoreHUDController.h"
+#include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
+#include "live_events/parrot/IslandTreasureManager.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
+#include "live_events/screens/SuperBallPopupController.h"
+#include "live_events/super_ball/SuperBallManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "ui/kit/RocketCannonPopupController.h"
 #include "storage/NewMissionData.h"
 #include "storage/LavaQuestData.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
@@ -1049,6 +1059,98 @@ void BM_ParrotPopupToItsFirstFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(map.root.Container().Resolve<ParrotEventManager>().TotalSteps()) + " jars");
 }
 BENCHMARK(BM_ParrotPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// ---- the super ball, the rocket cannon and the rope
+
+// The super ball's popup at two of three wins, opened as the map's event popup opens it.
+void BM_SuperBallPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& manager = map.root.Container().Resolve<SuperBallManager>();
+  manager.SetEventState(true, {app::CoreLevelContext::Main}, 3, 2);
+  auto& popups = map.root.Container().Resolve<LiveEventPopupsManager>();
+  auto& factory = map.scene->Container().ResolveId<LiveEventPopupController::Factory>(SuperBallPopupController::FactoryId);
+  for (auto _ : state) {
+    popups.RegisterPopup(manager, {}, 5);
+    LiveEventPopupController* popup = factory.Create();
+    map.harness.Frame();
+    state.PauseTiming();
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SuperBallPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The rocket cannon's information popup, as the rope's icon opens it.
+void BM_RocketCannonPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& factory = map.scene->Container().Resolve<ui::RocketCannonPopupController::Factory>();
+  for (auto _ : state) {
+    ui::RocketCannonPopupController* popup = factory.Create(std::function<void()>{});
+    map.harness.Frame();
+    state.PauseTiming();
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RocketCannonPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The pre-level popup of a main level with all four rope items hanging: the treasure chest, the parrot, the
+// rocket cannon and the missions icon.
+void BM_PreLevelRopeOfFourToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& c = map.root.Container();
+  // The schedules of the frames run between the popups would stop the unscheduled runs.
+  auto stage = [&c] {
+    c.Resolve<IslandTreasureManager>().IsActiveAtMap = true;
+    c.Resolve<ParrotEventManager>().liveEventClientData.isActive = true;
+    c.Resolve<RocketCannonManager>().liveEventClientData.isActive = true;
+    c.Resolve<MissionsManager>().liveEventClientData.isActive = true;
+  };
+  auto& factory = map.scene->Container().ResolveId<level::PreLevelPopupFactory>(level::PreLevelPopupFactory::NormalId);
+  std::string names;
+  for (auto _ : state) {
+    state.PauseTiming();
+    names.clear();
+    stage();
+    state.ResumeTiming();
+    auto* popup = factory.Create(app::CoreLevelContext::Main, [] {});
+    map.harness.Frame();
+    state.PauseTiming();
+    if (auto* preLevel = dynamic_cast<level::PreLevelPopupController*>(popup); preLevel && preLevel->rope)
+      for (auto* item : preLevel->rope->ObjectsToSetPosition()) names += item->gameObject().Name() + " ";
+    if (popup) map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+  state.SetLabel(names);
+}
+BENCHMARK(BM_PreLevelRopeOfFourToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One explosive reaching the level's cannon while its bar charges; the counter is the allocations per hit.
+void BM_RocketCannonIncreaseChargeBar(benchmark::State& state) {
+  testing::Harness harness;
+  RocketCannonManager manager;
+  manager.SetEventState(true, 2, {{3, 0.01f}});
+  manager.IncreaseWinStreak(app::CoreLevelContext::Main);
+  auto& cannon = engine::GameObject::Create("RocketCannon");
+  auto& hud = cannon.AddComponent<board_view::RocketCannonCoreHUDController>();
+  hud.rocketCannonIcon = &engine::GameObject::Create("Icon", &cannon.transform()).AddComponent<anim::SkeletonAnimation>();
+  hud.rocketCannonIcon->skeletonDataName = "rocket_cannon_hud";
+  hud.Setup(&manager);
+  harness.Frame();
+  hud.OnExplosiveItemHit(3);  // the charge's animation starts; the hits below join it
+  const std::size_t before = testing::AllocationCounter::Count();
+  for (auto _ : state) {
+    hud.OnExplosiveItemHit(3);
+    if (hud.Charge() > 0.9f) hud.SetCharge(0.0f);
+  }
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(testing::AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
+  harness.Engine().DestroyImmediate(cannon);
+}
+BENCHMARK(BM_RocketCannonIncreaseChargeBar)->Unit(benchmark::kNanosecond);
 // Every event manager of the composed game in one project frame: the seeded schedules run, so the events
 // the markets ship are live, and the map scene stands beside them.
 // The step is one frame, or a whole second so that every event's timer moves each frame; the events are as

@@ -5,7 +5,7 @@
 
 #include "board/systems/LevelSceneManagers.h"
 #include "board_view/BoardBadge.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/rocket_cannon/RocketCannonAnimationNames.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"

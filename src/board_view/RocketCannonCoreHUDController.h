@@ -35,6 +35,7 @@ class RocketCannonCoreHUDController : public engine::Component,
  public:
   static constexpr float ReadyCharge = 0.98f;
   static constexpr int IdleTrack = 0;
+  static constexpr int BarTrack = 1;
 
   // Set by the maker; any may be absent.
   anim::SkeletonAnimation* rocketCannonIcon = nullptr;
@@ -82,7 +83,7 @@ class RocketCannonCoreHUDController : public engine::Component,
 
   const live_events::RocketCannonManager* _manager = nullptr;
   int _idleTrack = IdleTrack;
-  int _barChargeTrack = 1;
+  int _barChargeTrack = BarTrack;
   float _chargeBarPosition = 0.0f;
   // Where in the bar's animation the running charge started, in seconds.
   float _barStartTime = 0.0f;

@@ -44,7 +44,7 @@
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/WardrobeManager.h"

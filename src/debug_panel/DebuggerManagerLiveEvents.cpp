@@ -19,7 +19,7 @@
 #include "live_events/MissionsManager.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"

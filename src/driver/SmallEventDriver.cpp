@@ -10,9 +10,10 @@
 #include "driver/ScriptDriver.h"
 #include "board_view/BoardBadge.h"
 #include "board_view/RocketCannonCoreHUDController.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/super_ball/SuperBallManager.h"
@@ -81,26 +82,35 @@ live_events::LiveEventServerData StagedRun(int lastEventNumber) {
   return schedule;
 }
 
-// The level's rocket cannon: whether it is on, the plane count as shown (null when hidden), whether the grey
-// overlay shows, the bar's charge and the idle track's animation.
-Json RocketCannonState() {
-  auto& engine = engine::Engine::Current();
-  for (auto* hud : engine.FindObjectsOfType<board_view::RocketCannonCoreHUDController>()) {
-    if (hud->gameObject().IsDestroying() || !hud->gameObject().ActiveInHierarchy()) continue;
-    auto* number = hud->rocketNumberText;
-    const bool numberShown = number && number->gameObject().ActiveInHierarchy();
-    Json idle = nullptr;
-    if (hud->rocketCannonIcon)
-      if (const auto* track = hud->rocketCannonIcon->GetAnimationState().GetCurrent(hud->IdleTrack))
-        idle = std::string(track->AnimationName());
-    return {{"view", "rocketCannon"},
-            {"on", hud->IsRocketCannonOn()},
-            {"planes", numberShown ? Json(ShownText(&number->Label())) : Json(nullptr)},
-            {"overlay", hud->overlay && hud->overlay->ActiveInHierarchy()},
-            {"charge", hud->Charge()},
-            {"idle", idle}};
-  }
+// The level's rocket cannon in play, if any.
+board_view::RocketCannonCoreHUDController* CannonInPlay() {
+  for (auto* hud : engine::Engine::Current().FindObjectsOfType<board_view::RocketCannonCoreHUDController>())
+    if (!hud->gameObject().IsDestroying() && hud->gameObject().ActiveInHierarchy()) return hud;
   return nullptr;
+}
+
+// The animation a track of the cannon plays, null when the track is empty.
+Json CannonTrack(const board_view::RocketCannonCoreHUDController& hud, int track) {
+  if (!hud.rocketCannonIcon) return nullptr;
+  const auto* entry = hud.rocketCannonIcon->GetAnimationState().GetCurrent(track);
+  if (!entry || entry->IsMissing()) return nullptr;
+  return std::string(entry->AnimationName());
+}
+
+// The level's rocket cannon: whether it is on, the plane count as shown (null when hidden), whether the grey
+// overlay shows, the bar's charge and the idle and bar tracks' animations.
+Json RocketCannonState() {
+  auto* hud = CannonInPlay();
+  if (!hud) return nullptr;
+  auto* number = hud->rocketNumberText;
+  const bool numberShown = number && number->gameObject().ActiveInHierarchy();
+  return {{"view", "rocketCannon"},
+          {"on", hud->IsRocketCannonOn()},
+          {"planes", numberShown ? Json(ShownText(&number->Label())) : Json(nullptr)},
+          {"overlay", hud->overlay && hud->overlay->ActiveInHierarchy()},
+          {"charge", hud->Charge()},
+          {"idle", CannonTrack(*hud, hud->IdleTrack)},
+          {"bar", CannonTrack(*hud, hud->BarTrack)}};
 }
 
 Json SuperBallState() {
@@ -139,6 +149,18 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     manager->SetEventState(command.value("active", true), {app::CoreLevelContext::Main}, target, wins);
     manager->SetHudLastSeenCollectiveItem(wins - fresh);
     manager->SetHudCollectiveItemCache(fresh);
+    // The event's popup, as its popup module registers it for a running event: the map shows it by itself
+    // and the button's tap opens it.
+    if (auto* popups = container->TryResolve<live_events::LiveEventPopupsManager>()) {
+      if (command.value("active", true) && command.value("popup", false))
+        {
+        live_events::LiveEventPopupData popup;
+        popup.buttonText = "Play";
+        popups->RegisterPopup(*manager, std::move(popup), -1);
+      }
+      else if (!command.value("active", true))
+        popups->RemovePopup(*manager);
+    }
     manager->IncreaseScore.Invoke();
     return std::nullopt;
   });
@@ -148,6 +170,16 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     auto* cannon = container->TryResolve<live_events::RocketCannonManager>();
     auto* prefs = container->TryResolve<storage::PlayerPrefsManager>();
     if (cannon == nullptr || prefs == nullptr || !prefs->ProgressionEventsData) return "the rocket cannon is not bound";
+    // A charge only fills the bar of the cannon in play, as hits would have.
+    if (command.contains("charge")) {
+      const Json& charge = command["charge"];
+      if (!charge.is_number() || charge.get<double>() < 0.0 || charge.get<double>() > 1.0)
+        return "charge is a number from 0 to 1";
+      auto* hud = engine::Engine::HasCurrent() ? CannonInPlay() : nullptr;
+      if (hud == nullptr || !hud->IsRocketCannonOn()) return "no rocket cannon is charging in a level";
+      hud->SetCharge(charge.get<float>());
+      return std::nullopt;
+    }
     if (command.contains("wins") && (!command["wins"].is_number_integer() || command["wins"].get<int>() < 0))
       return "wins is a whole number from 0";
     if (command.value("active", true)) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Text.h"
 

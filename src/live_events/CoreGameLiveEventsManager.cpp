@@ -4,7 +4,7 @@
 
 #include "economy/offers/LuckyBetManager.h"
 #include "live_events/CatEventManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/parrot/ParrotEventManager.h"

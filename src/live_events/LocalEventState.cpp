@@ -4,7 +4,7 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/CoreLevelContext.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"

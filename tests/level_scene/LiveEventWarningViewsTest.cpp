@@ -21,7 +21,7 @@
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"
 

@@ -23,7 +23,7 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "live_events/season_pass/RewardPassManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Context.h"

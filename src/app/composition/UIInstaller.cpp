@@ -14,6 +14,7 @@
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
+#include "live_events/screens/SuperBallPopupController.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
@@ -163,6 +164,9 @@ void UIInstaller::InstallBindings() {
   Container.BindFactory<live_events::LiveEventPopupController::Factory>()
       .WithId(live_events::LavaQuestPopupController::FactoryId)
       .FromComponentInNewTemplate(live_events::LavaQuestPopupPath);
+  Container.BindFactory<live_events::LiveEventPopupController::Factory>()
+      .WithId(live_events::SuperBallPopupController::FactoryId)
+      .FromComponentInNewTemplate(live_events::SuperBallPopupPath);
   BindView<live_events::LavaQuestUserController>(&UIPrefabs::lavaQuestUser);
   Container.BindFactory<live_events::LiveEventInfoPopupController::Factory>()
       .WithId(live_events::LavaQuestInfoPopupController::FactoryId)

@@ -12,7 +12,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "platform/core/Log.h"
 #include "storage/AnalyticsClientSideData.h"
 #include "storage/PlayerPrefsManager.h"

@@ -14,7 +14,7 @@
 #include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/super_ball/SuperBallManager.h"

@@ -1,6 +1,6 @@
 #include "board/systems/ParrotLiveOpsHandler.h"
 
-#include "live_events/ParrotEntranceAnimationFactory.h"
+#include "live_events/parrot/ParrotEntranceAnimationFactory.h"
 #include "platform/di/Injector.h"
 #include "storage/AnalyticsClientSideData.h"
 #include "storage/PlayerPrefsManager.h"

@@ -34,7 +34,7 @@
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"

@@ -62,6 +62,7 @@
 #include "board_view/RainbowPresentationHandler.h"
 #include "board_view/RainbowTargetController.h"
 #include "board_view/RegionChangePresentationHandler.h"
+#include "board_view/ParrotEntranceAnimationController.h"
 #include "board_view/RocketCannonPresentationHandler.h"
 #include "board_view/RocketEffectController.h"
 #include "board_view/SledgehammerEffectController.h"
@@ -143,6 +144,8 @@ void GameplayInstaller::InstallPresentationHandlers() {
   Container.BindInterfacesAndSelfTo<board_view::RocketCannonPresentationHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<board_view::ExplosionPresentationHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<board_view::PowerUpPlacementPresentationHandler>().AsSingle();
+  // The parrot flies over the board before its jar's pieces drop.
+  Container.Bind<live_events::ParrotEntranceAnimationFactory>().To<board_view::ParrotEntranceView>().AsSingle();
 }
 
 void GameplayInstaller::InstallEffectFactories() {

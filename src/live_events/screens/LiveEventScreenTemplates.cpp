@@ -6,6 +6,9 @@
 #include "live_events/screens/LiveEventHudButtonController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
+#include "live_events/screens/SuperBallButtonController.h"
+#include "live_events/screens/SuperBallPopupController.h"
+#include "live_events/screens/SuperBallProgressbarInstantiator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -14,6 +17,7 @@
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/VerticalLayoutGroup.h"
@@ -57,14 +61,12 @@ GameObject& Frame(GameObject& root, ui::PopupUIController& ui) {
   return panel;
 }
 
-void BuildLiveEventPopup(GameObject& root) {
-  auto& ui = root.AddComponent<ui::PopupUIController>();
-  auto& popup = root.AddComponent<LiveEventPopupController>();
-  GameObject& panel = Frame(root, ui);
+// The event's picture, time, button and info button on the shared frame. Returns the panel.
+GameObject& PopupBody(GameObject& root, LiveEventPopupController& popup) {
+  GameObject& panel = Frame(root, *root.GetComponent<ui::PopupUIController>());
   GameObject& picture = Child(panel, "Picture");
   Place(picture, {420, 320}, {0, 170});
   popup.imageSpriteRenderer = &Picture(picture, "panel_light");
-  popup.textRTLTMP = &Label(panel, "Text", 36, {680, 180}, {0, -80});
   GameObject& timer = Child(panel, "Timer");
   Place(timer, {300, 70}, {0, 390});
   Picture(timer, "panel");
@@ -72,6 +74,46 @@ void BuildLiveEventPopup(GameObject& root) {
   popup.button = &PressButton(panel, "Button", "button_green", {420, 130}, {0, -320});
   popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 46, {380, 110}, {}, Color::White());
   popup.infoButton = &PressButton(panel, "InfoButton", "panel", {90, 90}, {-330, 390});
+  return panel;
+}
+
+// The super ball's popup: the wins counted on a bar split into the wins needed, and what is still missing.
+void BuildSuperBallPopup(GameObject& root) {
+  root.AddComponent<ui::PopupUIController>();
+  auto& popup = root.AddComponent<SuperBallPopupController>();
+  GameObject& panel = PopupBody(root, popup);
+  popup.imageSpriteRenderer->sprite = SuperBallButtonController::Sprite;
+  popup.imageSpriteRenderer->preserveAspect = true;
+  GameObject& bar = Child(panel, "Progression");
+  Place(bar, {560, 44}, {0, -20});
+  Picture(bar, "pill", Color{0.15f, 0.1f, 0.3f, 1.0f});
+  GameObject& fill = Child(bar, "Fill");
+  auto& fillRect = Place(fill, {});
+  fillRect.StretchToParent();
+  Picture(fill, "pill", Color::FromHex("#C7680A"));
+  popup.progression = &bar.AddComponent<gui::Slider>();
+  popup.progression->fillRect = &fillRect;
+  popup.progression->interactable = false;
+  GameObject& lines = Child(bar, "Lines");
+  Place(lines, {560, 44});
+  auto& dividers = lines.AddComponent<SuperBallProgressbarInstantiator>();
+  dividers.dividerLine = SuperBallDividerLinePath;
+  dividers.startPosition = {-280, 0, 0};
+  dividers.endPosition = {280, 0, 0};
+  popup.description = &Label(panel, "Description", 36, {680, 140}, {0, -140});
+}
+
+// One divider of the super ball's bar.
+void BuildSuperBallDividerLine(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {6, 44};
+  Picture(root, "white", Color{0.1f, 0.05f, 0.2f, 1.0f});
+}
+
+void BuildLiveEventPopup(GameObject& root) {
+  root.AddComponent<ui::PopupUIController>();
+  auto& popup = root.AddComponent<LiveEventPopupController>();
+  GameObject& panel = PopupBody(root, popup);
+  popup.textRTLTMP = &Label(panel, "Text", 36, {680, 180}, {0, -80});
   // The event's leaderboard rows, when it keeps one, stacked under the text.
   GameObject& records = Child(panel, "Records");
   Place(records, {680, 200}, {0, -200});
@@ -159,6 +201,9 @@ void BuildHudButton(GameObject& root) { EventHudButton(root, root.AddComponent<L
 
 void RegisterLiveEventScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(NLHudButtonPath)) engine::Resources::RegisterTemplate(NLHudButtonPath, BuildHudButton);
+  if (!engine::Resources::HasTemplate(SuperBallPopupPath)) engine::Resources::RegisterTemplate(SuperBallPopupPath, BuildSuperBallPopup);
+  if (!engine::Resources::HasTemplate(SuperBallDividerLinePath))
+    engine::Resources::RegisterTemplate(SuperBallDividerLinePath, BuildSuperBallDividerLine);
   if (!engine::Resources::HasTemplate(prefabs.liveEventPopup))
     engine::Resources::RegisterTemplate(prefabs.liveEventPopup, BuildLiveEventPopup);
   if (!engine::Resources::HasTemplate(prefabs.liveEventLeaderboardRecord))

@@ -10,6 +10,8 @@ namespace tilvane::live_events {
 
 // The path the ticket leaderboard's HUD-button module names.
 inline constexpr const char* NLHudButtonPath = "UI/LiveEvents/NL/hudButton";
+inline constexpr const char* SuperBallPopupPath = "UI/LiveEvents/SuperBall/popup";
+inline constexpr const char* SuperBallDividerLinePath = "UI/LiveEvents/SuperBall/dividerLine";
 
 void RegisterLiveEventScreenTemplates(const app::UIPrefabs& prefabs);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/text/StringDatabase.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -38,10 +39,26 @@ const char* NewMissionProgressBarController::StepName(Step step) {
 }
 
 void NewMissionProgressBarController::Inject(di::Injector& in) {
-  in.Optional(_newMissionManager).Optional(_newMissionRewardItemFactory).Optional(_targetItemFactory);
+  in.Optional(_newMissionManager).Optional(_newMissionRewardItemFactory).Optional(_targetItemFactory).Optional(_strings);
+}
+
+void NewMissionProgressBarController::OnEnable() { ListenToLocale(); }
+
+void NewMissionProgressBarController::ListenToLocale() {
+  if (!_strings || _localeSubscription) return;
+  // A sequence in play writes its own numbers every frame; an idle bar shows the seen step again.
+  _localeSubscription = _strings->OnLocaleSelected.Add([this] {
+    if (_newMissionManager && _step == Step::Idle) ShowScore();
+  });
+}
+
+void NewMissionProgressBarController::OnDisable() {
+  if (_strings && _localeSubscription) _strings->OnLocaleSelected.Remove(_localeSubscription);
+  _localeSubscription = 0;
 }
 
 void NewMissionProgressBarController::Start() {
+  ListenToLocale();  // a bar injected after it was enabled
   if (setUiOnStart) SetUi();
 }
 

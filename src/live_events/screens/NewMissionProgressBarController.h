@@ -3,7 +3,8 @@
 // a target with the new count flies into the bar, and the step loop runs: the bar and its number fill to
 // the score or the step's end; LastSeenScore is saved; a reached step hands out its reward (the next
 // step's reward then makes its entrance) until nothing new remains or the event finishes. The map's
-// automatic progress action waits for the end. Reads the manager and writes only LastSeenScore, the
+// automatic progress action waits for the end. While it is shown and idle, a change of language writes its
+// step's numbers and fill again. Reads the manager and writes only LastSeenScore, the
 // event's finish and the granted rewards. Main thread only.
 #pragma once
 #include "board/model/data/AnimationConfig.h"
@@ -13,6 +14,9 @@
 #include "ui/kit/NewMissionRewardItemController.h"
 #include "ui/kit/NewMissionTargetItemController.h"
 
+namespace tilvane::app {
+class StringDatabase;
+}
 namespace tilvane::engine {
 class GameObject;
 class Transform;
@@ -67,8 +71,11 @@ class NewMissionProgressBarController final : public engine::Component, public d
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void ListenToLocale();
   void ShowScore();
   void RecreateReward();
   void HandleTarget();
@@ -79,6 +86,8 @@ class NewMissionProgressBarController final : public engine::Component, public d
   void ShowBlur(bool shown);
 
   NewMissionManager* _newMissionManager = nullptr;
+  app::StringDatabase* _strings = nullptr;
+  std::uint64_t _localeSubscription = 0;
   ui::NewMissionRewardItemController::Factory* _newMissionRewardItemFactory = nullptr;
   ui::NewMissionTargetItemController::Factory* _targetItemFactory = nullptr;
   engine::Ref<ui::NewMissionRewardItemController> _currentReward;

@@ -1,7 +1,7 @@
 #include "live_events/screens/RocketCannonRopeIconController.h"
 
 #include "app/services/IGameStateManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/rocket_cannon/RocketCannonAnimationNames.h"
 #include "live_events/screens/LiveEventTimerText.h"
 #include "platform/anim/AnimationState.h"

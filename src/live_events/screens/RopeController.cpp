@@ -9,7 +9,7 @@
 #include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/screens/IParrotTutorialHost.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/AnimationState.h"
@@ -79,6 +79,8 @@ void RopeController::Start() {
       _objectsToSetPosition[index]->SetupPosition(*ropeSkeleton, PositionBoneName(index), ProgressBarBoneName(index));
     }
   }
+  // The rope has three places: what hangs past them would float loose over the popup.
+  for (int index = PositionCount; index < count; ++index) _objectsToSetPosition[index]->gameObject().SetActive(false);
   if (parrotButton != nullptr) parrotButton->interactable = false;
   // The parrot's first rope: its tutorial waits for the fall below.
   const bool parrotHangs = std::find(_objectsToSetPosition.begin(), _objectsToSetPosition.end(),

@@ -7,8 +7,8 @@
 // active in levels), the parrot, the rocket cannon, the missions icon (each while its event runs in the
 // context); then the lucky-bet icon sets itself up for the context (it removes itself unless the bet runs).
 // When the rope starts, the hanging items take the rope's positions by their order ("Position A" and
-// "ProgressBar A" for the first, B and C for the next; the rope has three places, so a fourth item keeps its
-// place), the parrot's button is blocked and the rope falls ("falling_down_A" to "_C" for one to three items,
+// "ProgressBar A" for the first, B and C for the next; the rope has three places, so a fourth item is
+// hidden), the parrot's button is blocked and the rope falls ("falling_down_A" to "_C" for one to three items,
 // track 0, once); when the fall ends OnRopeAnimFinished fires and the parrot's button works again. A rope
 // carrying the parrot starts the parrot's tutorial, when the scene's host says it is due, before it falls. A rope with
 // nothing on it hides its skeleton and does nothing more. In the iOS isolate mode the rope is hidden.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "live_events/screens/LiveEventText.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Slider.h"
@@ -12,7 +13,7 @@ namespace tilvane::live_events {
 
 void SuperBallPopupController::Inject(di::Injector& in) {
   LiveEventPopupController::Inject(in);
-  in(_superBallManager);
+  in(_superBallManager).Optional(_superBallStrings);
 }
 
 void SuperBallPopupController::Refresh() {
@@ -21,7 +22,9 @@ void SuperBallPopupController::Refresh() {
   const int wins = std::min(_superBallManager->CurrentWinCount(), target);
   if (progression != nullptr) progression->SetValueWithoutNotify(static_cast<float>(wins) / static_cast<float>(target));
   if (description != nullptr)
-    description->SetText(wins < target ? text::Format(inProgressText, target - wins) : activatedText);
+    description->SetText(wins < target
+                             ? text::Format(LiveEventText(_superBallStrings, inProgressKey, inProgressText), target - wins)
+                             : LiveEventText(_superBallStrings, activatedKey, activatedText));
 }
 
 }  // namespace tilvane::live_events

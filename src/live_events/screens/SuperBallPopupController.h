@@ -16,11 +16,17 @@ class SuperBallManager;
 
 class SuperBallPopupController : public LiveEventPopupController {
  public:
+  // The id of its factory, which the map's event popup takes for the super ball.
+  static constexpr const char* FactoryId = "SuperBall";
+
   void Inject(di::Injector& in) override;
 
   // Set by the template.
   gui::Slider* progression = nullptr;
   gui::Text* description = nullptr;
+  // The texts' entries of the live events' string table, and the texts used where they have none.
+  std::string inProgressKey = "superBall.inProgress";
+  std::string activatedKey = "superBall.activated";
   std::string inProgressText = "{0} more wins to get the super ball!";
   std::string activatedText = "The super ball is yours!";
 
@@ -32,6 +38,7 @@ class SuperBallPopupController : public LiveEventPopupController {
 
  private:
   SuperBallManager* _superBallManager = nullptr;
+  const app::StringDatabase* _superBallStrings = nullptr;
 };
 
 }  // namespace tilvane::live_events

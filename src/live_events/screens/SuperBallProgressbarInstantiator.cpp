@@ -4,6 +4,7 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::live_events {
@@ -30,6 +31,8 @@ void SuperBallProgressbarInstantiator::Start() {
     engine::GameObject* line = dividerLine.empty() ? nullptr : engine::Resources::TryInstantiate(dividerLine, parent);
     if (line == nullptr) line = &engine::GameObject::Create("DividerLine", parent);
     line->transform().SetLocalPosition(position);
+    // A laid-out line takes its place from its anchors.
+    if (auto* rect = line->GetComponent<gui::RectTransform>()) rect->anchoredPosition = {position.x, position.y};
     _lines.push_back(line);
   }
 }

@@ -10,6 +10,8 @@
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
+#include "live_events/screens/SuperBallPopupController.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 
 namespace tilvane::meta {
@@ -20,14 +22,19 @@ class LiveEventPopupHandler final
   void Inject(di::Injector& in) {
     PopupHandlerViaFactory::Inject(in);
     in(_popups).OptionalWithId(live_events::LavaQuestPopupController::FactoryId, _lavaQuestFactory);
+    in.OptionalWithId(live_events::SuperBallPopupController::FactoryId, _superBallFactory);
   }
 
-  // An event with a popup of its own (the lava quest) opens that one; the others the shared popup.
+  // An event with a popup of its own (the lava quest, the super ball) opens that one; the others the shared
+  // popup.
   live_events::LiveEventPopupController::Factory* GetPopupFactory() override {
     const auto* entry = _popups->PeekPopupToShow();
     if (entry && dynamic_cast<live_events::LavaQuestManager*>(entry->liveEvent) != nullptr && _lavaQuestFactory &&
         _lavaQuestFactory->CanCreate())
       return _lavaQuestFactory;
+    if (entry && dynamic_cast<live_events::SuperBallManager*>(entry->liveEvent) != nullptr && _superBallFactory &&
+        _superBallFactory->CanCreate())
+      return _superBallFactory;
     return _popupFactory;
   }
 
@@ -43,6 +50,7 @@ class LiveEventPopupHandler final
  private:
   live_events::LiveEventPopupsManager* _popups = nullptr;
   live_events::LiveEventPopupController::Factory* _lavaQuestFactory = nullptr;
+  live_events::LiveEventPopupController::Factory* _superBallFactory = nullptr;
 };
 
 // Opens an event's info popup when its popup or button asks; never by itself. Once it shows, the event's

@@ -16,7 +16,7 @@
 #include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/PrizeInBoxManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/WardrobeManager.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/RocketCannonPopupController.h"
 
 #include "app/services/IGameStateManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"

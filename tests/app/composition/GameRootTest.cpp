@@ -39,7 +39,7 @@
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/framework/LiveEventModuleFactory.h"
 #include "platform/gui/Text.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/engine/Resources.h"
 #include "ui/UIPlacementElement.h"

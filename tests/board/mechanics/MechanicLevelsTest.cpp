@@ -30,7 +30,7 @@
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "board_view/RocketCannonCoreHUDController.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"

@@ -10,7 +10,7 @@
 #include "board/testing/TestSecurity.h"
 #include "board_view/RocketCannonPresentationHandler.h"
 #include "board_view/RocketCannonCoreHUDController.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"

@@ -23,7 +23,7 @@
 #include "economy/shop/ResourceManager.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "app/config/ParrotConfig.h"
-#include "live_events/ParrotEntranceAnimationFactory.h"
+#include "live_events/parrot/ParrotEntranceAnimationFactory.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"

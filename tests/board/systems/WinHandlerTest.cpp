@@ -42,7 +42,7 @@
 #include "live_events/parrot/ParrotEventManager.h"
 #include "app/config/ParrotConfig.h"
 #include "live_events/season_pass/RewardPassManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "storage/SpaceRaceData.h"

@@ -27,7 +27,7 @@
 #include "board/systems/TutorialSystem.h"
 #include "board/systems/WinSystem.h"
 #include "level_scene/composition/LevelScope.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "platform/core/Random.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"

@@ -33,7 +33,7 @@
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RopeItemController.h"
@@ -344,18 +344,16 @@ TEST_F(PreLevelPopupControllerTest, TheRopeHangsTheEventsOfThePopupsContextInThe
     live_events::RopeController& rope = *popup.rope;
     EXPECT_EQ(rope.GetCoreLevelContext(), c.context);
     std::vector<std::string> hanging;
-    for (live_events::RopeItemController* item : rope.ObjectsToSetPosition()) {
-      hanging.push_back(item->gameObject().Name());
-      EXPECT_TRUE(item->gameObject().ActiveSelf()) << item->gameObject().Name();
-    }
+    for (live_events::RopeItemController* item : rope.ObjectsToSetPosition()) hanging.push_back(item->gameObject().Name());
     EXPECT_EQ(hanging, c.hanging);
+    // The items stand at the rope's three places in order; a fourth has no place and is hidden.
+    const std::size_t placed = std::min<std::size_t>(rope.ObjectsToSetPosition().size(), 3);
     for (live_events::RopeItemController* item : {rope.islandTreasureChestController, rope.parrotWithJarController,
                                                   rope.rocketCannonController, rope.missionsIconController}) {
-      const bool hangs = std::find(hanging.begin(), hanging.end(), item->gameObject().Name()) != hanging.end();
-      EXPECT_EQ(item->gameObject().ActiveSelf(), hangs) << item->gameObject().Name();
+      const auto at = std::find(hanging.begin(), hanging.end(), item->gameObject().Name());
+      const bool shown = at != hanging.end() && static_cast<std::size_t>(at - hanging.begin()) < placed;
+      EXPECT_EQ(item->gameObject().ActiveSelf(), shown) << item->gameObject().Name();
     }
-    // The items stand at the rope's three places in order; a fourth keeps its own.
-    const std::size_t placed = std::min<std::size_t>(rope.ObjectsToSetPosition().size(), 3);
     if (rope.ObjectsToSetPosition().size() > 3) {
       EXPECT_EQ(rope.ObjectsToSetPosition()[3]->PositionBoneName(), "");
     }

@@ -232,6 +232,33 @@ TEST_F(NewMissionScreensTest, ABarDestroyedMidFlightIsNeverTouchedAndGrantsNothi
   EXPECT_EQ(mission.GetLastSeenScore(), 10);
 }
 
+// A change of language writes an idle bar's step again; a bar in its sequence keeps what it is counting, and a
+// bar gone no longer listens.
+TEST_F(NewMissionScreensTest, AChangeOfLanguageWritesTheIdleBarsStepAgain) {
+  Start({10, 25}, 7, 0);
+  int released = 0;
+  mission.OnProgressBarAnimationStart([&] { ++released; });
+  NewMissionProgressBarController& bar = Bar();
+  ASSERT_TRUE(RunUntil([&] { return released > 0; }));
+  bar.currentLevelScoreText->SetText("");
+  bar.currentLevelMaxScore->SetText("");
+  bar.slider->SetValue(0.0f);
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  EXPECT_EQ(bar.currentLevelScoreText->GetText(), "7");
+  EXPECT_EQ(bar.currentLevelMaxScore->GetText(), "10");
+  EXPECT_NEAR(bar.slider->Value(), 0.7f, 1e-4f);
+  harness.Engine().DestroyImmediate(*made.back());
+  made.pop_back();
+  EXPECT_TRUE(strings->SelectLocale("en")) << "nothing of the bar is touched once it is gone";
+
+  Start({10, 25}, 30, 0);
+  NewMissionProgressBarController& playing = Bar();
+  ASSERT_TRUE(RunUntil([&] { return playing.CurrentStep() == NewMissionProgressBarController::Step::Filling; }));
+  playing.currentLevelScoreText->SetText("counting");
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  EXPECT_EQ(playing.currentLevelScoreText->GetText(), "counting");
+}
+
 TEST_F(NewMissionScreensTest, TheActivationPopupsChestShowsItsItemsUntilTheNextTouch) {
   Start({10, 25}, 0, 0);
   auto& popup = FromTemplate<NewMissionActivationPopupController>(prefabs.newMissionActivationPopup);

@@ -5,7 +5,8 @@
 #include "../PlayerPrefsFixture.h"
 #include "app/config/SuperBallConfigs.h"
 #include "app/services/IGameStateManager.h"
-#include "live_events/RocketCannonManager.h"
+#include "app/text/StringDatabase.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 #include "app/config/ParrotConfig.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/screens/ParrotMessageController.h"
@@ -168,6 +169,21 @@ TEST_F(SmallEventViewsTest, TheSuperBallPopupCountsTheMissingWinsAndThenSaysItIs
   popup.Refresh();
   EXPECT_EQ(popup.description->GetText(), "earned");
   EXPECT_FLOAT_EQ(popup.progression->Value(), 1.0f);
+}
+
+// The popup's texts are the string table's in the selected language.
+TEST_F(SmallEventViewsTest, TheSuperBallPopupSpeaksTheSelectedLanguage) {
+  std::unique_ptr<app::StringDatabase> strings = app::StringDatabase::Load();
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  c.Bind<app::StringDatabase>().FromInstance(*strings);
+  auto& popup = Make<SuperBallPopupController>("SuperBallPopup");
+  popup.description = &engine::GameObject::Create("Description", &popup.transform()).AddComponent<gui::Text>();
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 1);
+  popup.Refresh();
+  EXPECT_EQ(popup.description->GetText(), "2 برد دیگر تا سوپر توپ!");
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 3);
+  popup.Refresh();
+  EXPECT_EQ(popup.description->GetText(), "سوپر توپ مال توست!");
 }
 
 TEST_F(SmallEventViewsTest, TheBarsLinesSplitItIntoTheWinsNeeded) {

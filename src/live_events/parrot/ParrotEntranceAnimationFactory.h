@@ -1,5 +1,5 @@
-// Makes the parrot's entrance animation over the board. Its presentation arrives with its feature; until then
-// it only counts the entrances.
+// Makes the parrot's entrance animation over the board. The level binds the view that shows it; this base only
+// counts the entrances.
 #pragma once
 
 namespace tilvane::live_events {

@@ -1,4 +1,4 @@
-#include "live_events/RocketCannonManager.h"
+#include "live_events/rocket_cannon/RocketCannonManager.h"
 
 #include <algorithm>
 #include <stdexcept>
