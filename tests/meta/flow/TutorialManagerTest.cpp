@@ -77,6 +77,7 @@
 #include "storage/ProgressionEventsData.h"
 #include "ui/kit/ParrotPopupController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/NLMainPopupController.h"
 #include "storage/TasksData.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/PrizeInBoxViews.h"
@@ -939,6 +940,59 @@ TEST_F(TutorialManagerTest, TheLeagueTutorialGreetsThePlayerByNameAndEndsOnThePl
   }
 }
 
+// The name of the object the overlay's hole follows (below).
+std::string HoleName(const TutorialCanvasController& overlay);
+
+// The NL event's popup starts that tutorial on its first opening while the event runs, on its own parts: the
+// player's row, the ticket bar and the play button; it is not started over a running tutorial.
+TEST_F(TutorialManagerTest, TheNLPopupsFirstOpeningWalksThroughItsOwnRowTicketsAndPlayButton) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Scene<PopupManager>().ClosePopups(true);
+  harness.RunFor(1.0);
+  auto& data = *Prefs().NLData;
+  data.SetIsTutorialDone(false);
+  data.LiveEventData().eventState = live_events::EventState::Active;
+  Prefs().SettingsData->SetPlayerName("Ilsa");
+  auto open = [this] {
+    Scene<PopupManager>().ShowPopup<NLMainPopupHandler>();
+    harness.RunFrames(6);
+    return harness.Engine().FindObjectOfType<NLMainPopupController>();
+  };
+  auto close = [this] {
+    Scene<PopupManager>().CloseCurrentPopup();
+    harness.RunFor(1.0);
+  };
+
+  SceneData().SetIsInTutorial(true);  // another tutorial holds the map
+  ASSERT_NE(open(), nullptr);
+  EXPECT_TRUE(Overlays().empty());
+  close();
+  SceneData().SetIsInTutorial(false);
+
+  NLMainPopupController* popup = open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Records().size(), 1u) << "before the first scores, the player's own row";
+  EXPECT_EQ(popup->Records().front()->UserData().UserName, "Ilsa");
+  EXPECT_EQ(Manager().RunningTutorialName(), "NLTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  for (int step = 1; step < 8; ++step) {
+    ASSERT_TRUE(overlay.IsScreenTapArmed()) << "step " << step;
+    overlay.screenButton->onClick.Invoke();
+  }
+  EXPECT_EQ(overlay.TextKey(), Configs().nlTutorialConfig.step8Text.tableEntryReference.key);
+  EXPECT_EQ(HoleName(overlay), "PlayButton");
+  popup->playButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_TRUE(data.IsTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(Manager().HasNLTutorial()) << "shown once";
+  data.LiveEventData().eventState = live_events::EventState::None;
+}
+
 // From its level on, the map's referral tutorial holds the referral button in a round hole; the button's first
 // click ends it, saved, and still opens the referral screen, and a later click does nothing more.
 TEST_F(TutorialManagerTest, TheReferralMetaTutorialEndsOnTheReferralButtonsFirstClick) {
@@ -1502,8 +1556,6 @@ TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceI
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(handle.IsAlive());
 }
-
-std::string HoleName(const TutorialCanvasController& overlay);
 
 // The fashion game's mini tutorial, as its activation popup starts it on closing: a moment later a hole and an
 // arrow on the map's fashion game button; its click (its own action still runs) ends it without the flag.
