@@ -1,4 +1,4 @@
-// The tutorials of features whose screens are not in the game yet (the cat event and the clan tournament).
+// The tutorials of features whose screens are not in the game yet (the cat event).
 // Each is a tutorial of its own name whose condition is false until its feature's
 // screen arrives; starting one only runs the caller's completion action, so a host
 // popup that asks anyway goes on at once. The manager sets and clears the running flag as for any other.
@@ -19,6 +19,5 @@ class FeatureTutorial : public ITutorial {
 };
 
 class CatEventTutorial final : public FeatureTutorial {};
-class ClanTournamentTutorial final : public FeatureTutorial {};
 
 }  // namespace tilvane::meta::flow::tutorials

@@ -23,6 +23,7 @@
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
+#include "meta/flow/ClanTournamentTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
 #include "meta/flow/LeagueTutorials.h"
 #include "meta/flow/PrizeInBoxTutorial.h"

@@ -13,6 +13,7 @@
 #include "meta/map/maps/MapManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
+#include "meta/flow/ClanTournamentTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
 #include "meta/flow/LeagueTutorials.h"
 #include "meta/flow/PrizeInBoxTutorial.h"

@@ -76,8 +76,10 @@
 #include "live_events/screens/RopeItemController.h"
 #include "storage/ProgressionEventsData.h"
 #include "ui/kit/ParrotPopupController.h"
+#include "meta/flow/ClanTournamentTutorial.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/NLMainPopupController.h"
+#include "storage/ClanTournamentEventData.h"
 #include "storage/TasksData.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/PrizeInBoxViews.h"
@@ -683,6 +685,90 @@ TEST_F(TutorialManagerTest, TheTaskListButtonTutorialLiftsTheButtonAndItsClickOp
   EXPECT_EQ(typeid(*current), typeid(TaskListPopupHandler));
 }
 
+
+// Without the task-list button on the map (hidden by the isolate mode, for one) the tutorial ends after its
+// wait, unsaved: the scene still asks for it, and the map is not left blocked.
+TEST_F(TutorialManagerTest, TheTaskListButtonTutorialWithoutTheButtonEndsAtOnceAndFreesTheMap) {
+  VisitWith({9, 8, true, true, true, true});
+  harness.RunFor(0.5);
+  engine::GameObject* object = harness.Engine().Find("TaskListButton");
+  ASSERT_NE(object, nullptr);
+  object->SetActive(false);
+  SceneData().ShouldShowTaskListButtonTutorial = true;
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "TaskListButtonTutorial");
+  harness.RunFor(Configs().taskListButtonTutorialConfig.initialDelay + 0.2);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_TRUE(SceneData().ShouldShowTaskListButtonTutorial) << "still due";
+  object->SetActive(true);
+}
+
+// The clan tournament's older walk, which nothing starts any more: one tap a step it lifts the first crown,
+// then each list with its tab (putting the last ones back first), switches the popup's tabs, and at the end
+// opens the information and saves its flag.
+TEST_F(TutorialManagerTest, TheClanTournamentWalkLiftsEachPartInTurnAndEndsOnTheInformation) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto tutorial = scene->Container().Instantiate<flow::tutorials::ClanTournamentTutorial>();
+  Prefs().ClanTournamentEventData->SetIsTutorialShown(false);
+  ASSERT_TRUE(tutorial->HasCondition());
+  engine::GameObject& popup = engine::GameObject::Create("ClanTournamentPopup");
+  popup.AddComponent<gui::RectTransform>();
+  auto part = [&popup](const char* name) -> engine::Transform& {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.AddComponent<gui::RectTransform>();
+    object.transform().SetParent(&popup.transform(), false);
+    return object.transform();
+  };
+  engine::Transform& crown = part("Crown");
+  engine::Transform& topTeams = part("TopTeams");
+  engine::Transform& topTab = part("TopTeamsTab");
+  engine::Transform& myTeam = part("MyTeam");
+  engine::Transform& myTab = part("MyTeamTab");
+  engine::Transform& info = part("InfoButton");
+  std::vector<std::string> actions;
+  SceneData().SetIsInTutorial(true);
+  tutorial->StartTutorial([&](int index) { return index == 0 ? &crown : nullptr; }, topTeams, topTab,
+                          [&] { actions.push_back("myTeam"); }, myTeam, myTab, [&] { actions.push_back("topTeams"); },
+                          info, [&] { actions.push_back("info"); });
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  const auto& config = Configs().clanTournamentTutorialConfig;
+  auto lifted = [&overlay](engine::Transform& t) { return t.Parent() == &overlay.highlightContainer->transform(); };
+  struct Step {
+    std::string text;
+    std::vector<engine::Transform*> up;
+    std::vector<std::string> actions;
+  };
+  const std::vector<Step> steps = {
+      {config.step1LocalizedText.tableEntryReference.key, {}, {}},
+      {config.step2LocalizedText.tableEntryReference.key, {&crown}, {}},
+      {config.step3LocalizedText.tableEntryReference.key, {&topTeams, &topTab}, {}},
+      {config.step4LocalizedText.tableEntryReference.key, {&myTeam, &myTab}, {"myTeam"}},
+      {config.step5LocalizedText.tableEntryReference.key, {&info}, {"myTeam", "topTeams"}},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), steps[i].text);
+    for (engine::Transform* t : {&crown, &topTeams, &topTab, &myTeam, &myTab, &info}) {
+      const bool up = std::find(steps[i].up.begin(), steps[i].up.end(), t) != steps[i].up.end();
+      EXPECT_EQ(lifted(*t), up) << t->gameObject().Name();
+    }
+    EXPECT_EQ(actions, steps[i].actions);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+  }
+  EXPECT_EQ(actions.back(), "info");
+  EXPECT_EQ(info.Parent(), &popup.transform()) << "put back";
+  EXPECT_TRUE(Prefs().ClanTournamentEventData->IsTutorialShown());
+  harness.RunFrames(1);
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  engine::Engine::Current().Destroy(popup);
+}
 
 // The knight race and space race walks: the popup through a hole with the first text, a tap, the info button
 // with the arrow and the second text, a tap; the popup's action runs before the flag is saved.
