@@ -77,6 +77,7 @@
 #include "storage/ProgressionEventsData.h"
 #include "ui/kit/ParrotPopupController.h"
 #include "meta/flow/ClanTournamentTutorial.h"
+#include "platform/core/Log.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/NLMainPopupController.h"
 #include "storage/ClanTournamentEventData.h"
@@ -1206,6 +1207,37 @@ TEST_F(TutorialManagerTest, TheReferralScreensTutorialWalksThroughTheBarTheCodeA
 
 // The medal race's walk, one tap a step: the first text names the race and its first prize; step 4 runs the
 // popup's play action under three arrows on the play button, and steps 4 and 5 give the number of levels.
+// A text with fewer places than the tutorial's arguments shows what it has, and its key is logged: here the
+// race's first step, which names the race and its prize, given the second step's plain text.
+TEST_F(TutorialManagerTest, ATutorialTextWithTooFewPlacesShowsWhatItHasAndIsLogged) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().MedalRaceData->SetTitle("Spring Medals");
+  auto& config = App<app::MedalRaceConfig>().tutorialConfig;
+  const app::LocalizationEntry authored = config.step1.text;
+  config.step1.text = config.step2.text;
+  std::vector<std::string> warnings;
+  const core::Log::Sink previous = core::Log::SetSink([&warnings](core::LogLevel level, std::string_view line) {
+    if (level == core::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  engine::GameObject& play = engine::GameObject::Create("PlayButton");
+  auto& playRect = play.AddComponent<gui::RectTransform>();
+  Manager().StartMedalRaceTutorial([] {}, &playRect);
+  core::Log::SetSink(previous);
+  config.step1.text = authored;
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const std::string shown = overlay.textPanelText->GetText();
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(shown, overlay.textPanelText->GetText()) << "the plain text as it stands";
+  EXPECT_EQ(shown.find("Spring Medals"), std::string::npos);
+  const std::string key = config.step2.text.tableEntryReference.key;
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                          [&key](const std::string& line) { return line.find(key) != std::string::npos; }))
+      << "the key is logged";
+  engine::Engine::Current().Destroy(play);
+}
+
 TEST_F(TutorialManagerTest, TheMedalRaceTutorialNamesItsPrizeAndRunsThePlayActionUnderThreeArrows) {
   VisitWith({20, 30, true, true, true, true});
   harness.RunFor(0.5);
