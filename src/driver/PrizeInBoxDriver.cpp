@@ -150,7 +150,7 @@ std::optional<std::string> StageLavaQuest(di::DiContainer& container, const Json
   storage::LavaQuestData& data = *manager->Data();
   std::vector<live_events::LavaQuestBotData> bots;
   for (int i = 0; i < opponents; ++i) bots.push_back({10 + i % 20, i % 9 == 0, i < fallen ? level : 0, i < fallen});
-  data.SetIsTutorialDone(true);
+  data.SetIsTutorialDone(!command.value("tutorial", false));
   data.SetBots(bots);
   data.SetLevel(level);
   data.SetLastSeenLevel(std::max(0, level - 1));
@@ -200,7 +200,8 @@ void AddPrizeInBoxCommands(ScriptDriver& driver, std::function<di::DiContainer*(
     prefs->MonetizationEventsData->SetIsPrizeInBoxNewStageTutorialShown(shown);
     return std::nullopt;
   });
-  // {"cmd":"lavaQuest","level":2,"fallen":4}: a lava quest match, its popup opened.
+  // {"cmd":"lavaQuest","level":2,"fallen":4}: a lava quest match, its popup opened; its tutorial counts as
+  // done unless "tutorial" is true.
   driver.RegisterCommand("lavaQuest", [root](const Json& command) -> std::optional<std::string> {
     di::DiContainer* container = root();
     if (container == nullptr) return "the game has not started";

@@ -76,8 +76,10 @@ void LiveEventPopupsManager::ShowPopup(LiveEvent& liveEvent) {
   RemoveAutomatic(liveEvent);
 }
 
+// Asked for from the event's open popup, while the map shows that popup rather than idles: the map's side
+// decides whether the map is there to show it.
 void LiveEventPopupsManager::ShowInfoPopup(LiveEvent& liveEvent) {
-  if (!OnMap()) return;
+  if (_screens == nullptr) return;
   _infoPopupEvent = &liveEvent;
   _screens->ShowLiveEventInfoPopup();
 }

@@ -54,6 +54,7 @@ class LiveEventPopupsManager final : public ILiveEventPopups {
   void QueuePopupNext(LiveEvent& liveEvent);
   // Opens the event's popup now; nothing off the map or without a popup.
   void ShowPopup(LiveEvent& liveEvent);
+  // Opens the event's info popup, also over the event's own popup; nothing off the map.
   void ShowInfoPopup(LiveEvent& liveEvent);
 
   void SetScreens(ILiveEventScreens* screens) { _screens = screens; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +123,53 @@ TEST(SmallEventsScriptTest, TheCatScreensFirstOpeningWalksThroughTheCatsTutorial
   const auto shown = nlohmann::json::parse(reopened[0]);
   EXPECT_EQ(shown["popups"][0]["type"], "CatProgressionEventController") << reopened[0];
   EXPECT_TRUE(shown["tutorial"]["running"].is_null()) << "the tutorial was saved as done";
+}
+
+// The lava quest's first match shown points at its rules: the popup opens under the quest's tutorial, whose
+// hole and arrow stand on the info button; a tap on ends it and opens the information popup.
+TEST(SmallEventsScriptTest, TheLavaQuestsFirstMatchPointsAtItsRulesAndATapOpensThem) {
+  TempDir data;
+  const std::string tap =
+      "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":1000}\n{\"cmd\":\"frames\",\"n\":2}\n"
+      "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":1000}\n";
+  auto result = RunGame({"--headless", "--seed", "3", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":150}\n"
+                        "{\"cmd\":\"player\",\"level\":60,\"coins\":500}\n"
+                        "{\"cmd\":\"lavaQuest\",\"level\":1,\"tutorial\":true}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n" +
+                            tap +
+                            "{\"cmd\":\"frames\",\"n\":90}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  auto popups = [](const nlohmann::json& state) {
+    std::vector<std::string> types;
+    for (const auto& popup : state["popups"]) types.push_back(popup["type"]);
+    return types;
+  };
+
+  const auto shown = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(shown["eventViews"]["popup"], "lavaQuest") << lines[0];
+  const auto& tutorial = shown["tutorial"];
+  EXPECT_EQ(tutorial["running"], "LavaQuestTutorial") << tutorial;
+  EXPECT_FALSE(tutorial["isInTutorial"]) << "the quest's tutorial leaves the map's flag alone";
+  ASSERT_TRUE(tutorial["overlay"].is_object()) << tutorial;
+  EXPECT_TRUE(tutorial["overlay"]["blur"]);
+  EXPECT_FALSE(tutorial["overlay"]["hole"].is_null()) << "on the info button";
+  EXPECT_EQ(tutorial["overlay"]["arrows"].size(), 1u);
+  EXPECT_TRUE(tutorial["overlay"]["text"].is_null()) << "no text panel";
+  EXPECT_TRUE(tutorial["overlay"]["screenTap"]);
+
+  const auto info = nlohmann::json::parse(lines[1]);
+  EXPECT_TRUE(info["tutorial"]["overlay"].is_null()) << lines[1];
+  EXPECT_TRUE(info["tutorial"]["running"].is_null());
+  const std::vector<std::string> open = popups(info);
+  EXPECT_NE(std::find(open.begin(), open.end(), "LavaQuestInfoPopupController"), open.end()) << lines[1];
 }
 
 }  // namespace

@@ -180,6 +180,7 @@
 #include "app/composition/MissionLeagueScreens.h"
 #include "app/composition/TournamentEventScreens.h"
 #include "app/composition/RaceScreens.h"
+#include "live_events/screens/ILavaQuestTutorialHost.h"
 #include "live_events/screens/RaceMapFlowRelay.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
@@ -482,6 +483,8 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   // The races' map side for the pre-level popup's mini popups, which the application makes.
   Container.Bind<live_events::RaceMapFlowRelay>().AsSingle();
+  // The lava quest popup's tutorial, which the map starts while a map scene lives.
+  Container.Bind<live_events::LavaQuestTutorialRelay>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.

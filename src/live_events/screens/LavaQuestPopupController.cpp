@@ -8,6 +8,7 @@
 #include "app/text/StringDatabase.h"
 #include "economy/shop/RewardManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
+#include "live_events/screens/ILavaQuestTutorialHost.h"
 #include "live_events/screens/MissionLeagueScreenText.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
@@ -54,7 +55,8 @@ void LavaQuestPopupController::Inject(di::Injector& in) {
       .Optional(_userFactory)
       .Optional(_rewardsCanvas)
       .Optional(_text)
-      .Optional(_events);
+      .Optional(_events)
+      .Optional(_tutorialHost);
 }
 
 void LavaQuestPopupController::Bind(gui::Button* button, std::function<void()> action) {
@@ -180,6 +182,12 @@ void LavaQuestPopupController::Setup() {
 void LavaQuestPopupController::SetupCompetition() {
   storage::LavaQuestData& data = *_manager->Data();
   const app::LavaQuestConfigs& config = _manager->Config();
+  // The first match shown points at the rules; their popup opens when the player taps on.
+  if (_tutorialHost != nullptr && infoButtonInTutorial != nullptr && _tutorialHost->HasLavaQuestTutorial()) {
+    _tutorialHost->StartLavaQuestTutorial(*infoButtonInTutorial, [popup = engine::Ref<LavaQuestPopupController>(*this)] {
+      if (LavaQuestPopupController* open = popup.Get()) open->OnInfoButtonClick();
+    });
+  }
   // At most one step is played: a popup opened late starts from the step before the last.
   if (data.Level() - data.LastSeenLevel() > 1) data.SetLastSeenLevel(data.Level() - 1);
   if (miniPanelDescription)

@@ -44,6 +44,7 @@ class TimerController;
 
 namespace tilvane::live_events {
 
+class LavaQuestTutorialRelay;
 class LavaQuestManager;
 
 class LavaQuestPopupController final : public LiveEventPopupController {
@@ -74,6 +75,8 @@ class LavaQuestPopupController final : public LiveEventPopupController {
   // The popup's own parts.
   engine::GameObject* blocker = nullptr;
   gui::Button* startButton = nullptr;
+  // The rectangle the quest's tutorial points at (the info button).
+  gui::RectTransform* infoButtonInTutorial = nullptr;
   gui::Button* matchMakeButton = nullptr;
   gui::Button* winContinueButton = nullptr;
   gui::Button* loseContinueButton = nullptr;
@@ -135,6 +138,7 @@ class LavaQuestPopupController final : public LiveEventPopupController {
   ui::RewardsCanvasController::Factory* _rewardsCanvas = nullptr;
   const app::StringDatabase* _text = nullptr;
   ui::UIEventManager* _events = nullptr;
+  LavaQuestTutorialRelay* _tutorialHost = nullptr;
   LavaQuestUserController* _player = nullptr;
   std::vector<Opponent> _opponents;
   std::vector<LavaQuestUserController*> _winners;

@@ -79,6 +79,7 @@ void BuildPopup(GameObject& root) {
   popup.canvasGroup = &panel.AddComponent<gui::CanvasGroup>();
   EventCaption(panel, "Title", 52, {640, 80}, {0, 630}, "lavaQuest.title", "Lava quest");
   popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {90, 90}, {-390, 630});
+  popup.infoButtonInTutorial = popup.infoButton->gameObject().GetComponent<gui::RectTransform>();
   auto& timer = EventTimer(panel, {300, 60}, {0, 560}, 28);
   popup.timerControllers.push_back(&timer);
 

@@ -6,6 +6,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "app/services/IGameStateManager.h"
 #include "live_events/WardrobeManager.h"
+#include "meta/flow/TutorialManager.h"
 #include "meta/flow/WardrobeButtonController.h"
 #include "platform/engine/Engine.h"
 #include "storage/FashionData.h"
@@ -439,7 +440,9 @@ void FashionGameMetaTutorial::StartMiniTutorial() {
                   gui::RectTransform* rect = RectOfObject(object);
                   if (button == nullptr || rect == nullptr) {
                     _script.Stop();
-                    return EndEarly();
+                    EndEarly();
+                    // Nothing else brings the map back to its queue: the button's press would have left it.
+                    return _tutorialManager->ResumeIdleMap();
                   }
                   _playButton = engine::Ref<gui::Button>(*button);
                   TutorialCanvasController& canvas = CreateCanvas();

@@ -45,8 +45,12 @@ void LiveEventMapScreens::QueueLiveEventPopupNext() {
   if (_popupManager) _popupManager->QueuePopupNext<LiveEventPopupHandler>(false);
 }
 
+// From the map idle or from the event's popup on it.
 void LiveEventMapScreens::ShowLiveEventInfoPopup() {
-  if (_popupManager) _popupManager->ShowPopup<LiveEventInfoPopupHandler>(false);
+  if (_stateManager == nullptr || _popupManager == nullptr) return;
+  const MetaSceneState state = _stateManager->CurrentState();
+  if (state == MetaSceneState::Default || state == MetaSceneState::Popup)
+    _popupManager->ShowPopup<LiveEventInfoPopupHandler>(false);
 }
 
 void LiveEventMapScreens::PlayScenarioTask(int taskNumber, std::function<void()> onDone) {

@@ -13,6 +13,7 @@
 #include "live_events/screens/MissionLeagueSmallPopups.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/MapPopupControllers.h"
+#include "meta/flow/NLMainPopupController.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "ui/kit/IslandTreasurePopupController.h"
 #include "ui/kit/MissionsMainPopupController.h"

@@ -92,10 +92,7 @@ using economy::EndlessTreasureController;  // the event's own view
 
 using side_games::FashionActivationPopupController;  // the fashion game's own popup
 
-class NLMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<NLMainPopupController*> {};
-};
+class NLMainPopupController;  // the NL event's own popup (NLMainPopupController.h)
 
 class ProgressiveDiscountPopupController final : public TitledPopupController {
  public:

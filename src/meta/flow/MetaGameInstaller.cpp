@@ -24,7 +24,7 @@
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/CatEventTutorial.h"
-#include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/ClanTournamentTutorial.h"
 #include "meta/flow/LeagueTutorials.h"
 #include "meta/flow/PrizeInBoxTutorial.h"
 #include "meta/flow/PassTutorials.h"

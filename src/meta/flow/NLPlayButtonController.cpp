@@ -15,11 +15,14 @@
 #include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "platform/di/Injector.h"
 #include "meta/flow/MapPopupTemplates.h"
+#include "meta/flow/NLMainPopupController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
@@ -145,13 +148,27 @@ void RegisterNLPopupTemplates(const app::UIPrefabs& prefabs) {
   engine::Resources::RegisterTemplate(prefabs.nLMainScreen, [](engine::GameObject& root) {
     using namespace gui::widgets;
     ui::BuildTitledPopupFrame(root, "popup.nl", {});
-    root.AddComponent<NLMainPopupController>();
+    auto& popup = root.AddComponent<NLMainPopupController>();
     engine::GameObject& panel = root.transform().Find("Panel")->gameObject();
+    panel.GetComponent<gui::RectTransform>()->sizeDelta = {880, 800};
+    panel.transform().Find("Title")->gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {0, 300};
+    // The leaderboard's rows, one under the other from the top.
+    engine::GameObject& records = Child(panel, "Records");
+    popup.recordsContainer = &Place(records, {760, 170}, {0, 130});
+    auto& column = records.AddComponent<gui::VerticalLayoutGroup>();
+    column.spacing = 8;
+    column.childAlignment = gui::TextAnchor::UpperCenter;
+    // The tickets left, above the play button.
+    engine::GameObject& tickets = Child(panel, "TicketBar");
+    popup.ticketBar = &Place(tickets, {360, 70}, {0, -5});
+    Picture(tickets, "bar_bg");
+    popup.ticketText = &Label(tickets, "Count", 40, {340, 64}, {}, engine::Color::White());
     auto& play = panel.AddComponent<NLPlayButtonController>();
-    play.button = &PressButton(panel, "PlayButton", "button_green", {420, 130}, {0, -110});
+    play.button = &PressButton(panel, "PlayButton", "button_green", {420, 130}, {0, -125});
+    popup.playButton = play.button;
     gui::Text& label = Label(play.button->gameObject(), "Label", 52, {400, 120}, {}, engine::Color::White());
     ui::LocalizedLabel::Attach(label, "popup.nlPlay");
-    play.changeLevelButton = &PressButton(panel, "ChangeLevelButton", "button_blue", {420, 100}, {0, -245});
+    play.changeLevelButton = &PressButton(panel, "ChangeLevelButton", "button_blue", {420, 100}, {0, -250});
     gui::Text& change = Label(play.changeLevelButton->gameObject(), "Label", 40, {400, 90}, {}, engine::Color::White());
     ui::LocalizedLabel::Attach(change, "popup.nlChangeLevel");
   });

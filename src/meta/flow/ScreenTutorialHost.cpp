@@ -7,7 +7,15 @@
 
 namespace tilvane::meta {
 
-void ScreenTutorialHost::Inject(di::Injector& in) { in.Optional(_tutorialManager); }
+void ScreenTutorialHost::Inject(di::Injector& in) { in.Optional(_tutorialManager).Optional(_lavaQuestRelay); }
+
+void ScreenTutorialHost::Initialize() {
+  if (_lavaQuestRelay != nullptr) _lavaQuestRelay->Attach(this);
+}
+
+void ScreenTutorialHost::Dispose() {
+  if (_lavaQuestRelay != nullptr) _lavaQuestRelay->Detach(this);
+}
 
 bool ScreenTutorialHost::HasParrotEventTutorial() {
   return _tutorialManager != nullptr && _tutorialManager->HasParrotEventTutorial();
@@ -27,6 +35,14 @@ void ScreenTutorialHost::StartCatEventTutorial(anim::SkeletonAnimation& spine, g
     _tutorialManager->StartCatEventTutorial(spine, flowers, std::move(onComplete));
   else if (onComplete)
     onComplete();
+}
+
+bool ScreenTutorialHost::HasLavaQuestTutorial() {
+  return _tutorialManager != nullptr && _tutorialManager->HasLavaQuestTutorial();
+}
+
+void ScreenTutorialHost::StartLavaQuestTutorial(gui::RectTransform& infoButton, std::function<void()> openInfoPopup) {
+  if (_tutorialManager != nullptr) _tutorialManager->StartLavaQuestTutorial(infoButton, std::move(openInfoPopup));
 }
 
 void ScreenTutorialHost::StartFashionGameMetaMiniTutorial() {

@@ -14,7 +14,7 @@
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/flow/CatEventTutorial.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
-#include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/ClanTournamentTutorial.h"
 #include "meta/flow/LeagueTutorials.h"
 #include "meta/flow/PrizeInBoxTutorial.h"
 #include "meta/flow/PassTutorials.h"
@@ -22,6 +22,7 @@
 #include "meta/flow/Level2Tutorial.h"
 #include "meta/flow/MapsPart1Tutorial.h"
 #include "meta/flow/MapsPart2Tutorial.h"
+#include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
@@ -30,6 +31,7 @@
 #include "meta/flow/RaceTutorials.h"
 #include "meta/flow/ReferralTutorials.h"
 #include "meta/flow/TaskListButtonTutorial.h"
+#include "platform/core/Log.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
 
@@ -44,7 +46,7 @@ void TutorialManager::Inject(di::Injector& in) {
       teamsTournamentTutorial)(knightRaceTutorial)(referralMetaTutorial)(prizeInBoxTutorial)(wardrobeTutorial)(
       wardrobePreActivationTutorial)(instantShowDownTutorial)(powerUpTutorialLevel7)(spaceRaceTutorial)(lavaQuestTutorial);
   in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager).Optional(_knightRaceConfig).Optional(
-      _spaceRaceConfig).Optional(_medalRaceConfig).Optional(_squidGameConfig).Optional(_newSquidGameConfig);
+      _spaceRaceConfig).Optional(_medalRaceConfig).Optional(_squidGameConfig).Optional(_newSquidGameConfig).Optional(_metaGameStateManager);
 }
 
 void TutorialManager::Initialize() {
@@ -304,10 +306,21 @@ void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std
 bool TutorialManager::HasFashionGameMetaTutorial() { return fashionGameMetaTutorial->HasCondition(); }
 void TutorialManager::StartFashionGameMetaTutorial() { Start(*fashionGameMetaTutorial, "FashionGameMetaTutorial"); }
 void TutorialManager::StartFashionGameMetaMiniTutorial() {
+  if (metaSceneData->IsInTutorial()) {
+    core::Log::Warning("[TutorialManager]: the fashion game's mini tutorial is left out, " +
+                       (_runningName.empty() ? std::string("a tutorial") : _runningName) + " holds the map");
+    return;
+  }
   metaSceneData->SetIsInTutorial(true);
   _running = fashionGameMetaTutorial;
   _runningName = "FashionGameMetaTutorial";
   fashionGameMetaTutorial->StartMiniTutorial();
+}
+void TutorialManager::ResumeIdleMap() {
+  if (metaSceneData->IsInTutorial() || _metaGameStateManager == nullptr) return;
+  if (_metaGameStateManager->CurrentState() == MetaSceneState::Default &&
+      _metaGameStateManager->NextState() == MetaSceneState::Default)
+    _metaGameStateManager->ChangeState(MetaSceneState::Default);
 }
 void TutorialManager::StartReferralMetaTutorial() { Start(*referralMetaTutorial, "ReferralMetaTutorial"); }
 void TutorialManager::StartWardrobeTutorial() { Start(*wardrobeTutorial, "WardrobeTutorial"); }

@@ -87,6 +87,7 @@ class MetaSceneData;
 struct TutorialConfigs;
 
 class MapManager;
+class MetaGameStateManager;
 
 class TutorialManager : public di::IInjectable, public di::IInitializable {
  public:
@@ -176,7 +177,12 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();
   void StartFashionGameMetaTutorial();
+  // The fashion game's activation popup closed. While another tutorial holds the map it is not started: it
+  // would take the running tutorial's place, and its end would free the map under that tutorial's overlay.
   void StartFashionGameMetaMiniTutorial();
+  // A tutorial started outside the automatic path ended with the map still idle in Default: the map skipped
+  // its choice while the tutorial held it, so it is made now (queued popups, then an automatic action).
+  void ResumeIdleMap();
   void StartReferralMetaTutorial();
   void StartWardrobeTutorial();
   // The power-up tutorial of the pre-level popup, when the map opened it.
@@ -227,6 +233,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   const TutorialConfigs* _tutorialConfigs = nullptr;
   const app::StringDatabase* _stringDatabase = nullptr;
   MapManager* _mapManager = nullptr;
+  MetaGameStateManager* _metaGameStateManager = nullptr;
   const app::KnightRaceConfig* _knightRaceConfig = nullptr;
   const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
   const app::MedalRaceConfig* _medalRaceConfig = nullptr;

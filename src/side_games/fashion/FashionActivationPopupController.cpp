@@ -7,6 +7,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "side_games/fashion/IFashionMiniTutorial.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
 #include "ui/kit/UIEventManager.h"
@@ -35,7 +36,7 @@ void FashionActivationPopupController::RegisterTemplate(const std::string& path)
     engine::Resources::RegisterTemplate(path, Build, "FashionGameActivationPopup");
 }
 
-void FashionActivationPopupController::Inject(di::Injector& in) { in.Optional(_uiEventManager); }
+void FashionActivationPopupController::Inject(di::Injector& in) { in.Optional(_uiEventManager).Optional(_miniTutorial); }
 
 void FashionActivationPopupController::Start() {
   if (button == nullptr) return;
@@ -44,6 +45,11 @@ void FashionActivationPopupController::Start() {
   } else {
     button->onClick.Add([this] { ClosePopup(); });
   }
+}
+
+// Once the popup has gone, the map points the player at its fashion game button.
+void FashionActivationPopupController::OnCloseComplete() {
+  if (_miniTutorial != nullptr) _miniTutorial->StartFashionGameMetaMiniTutorial();
 }
 
 }  // namespace tilvane::side_games

@@ -16,6 +16,8 @@ class UIEventManager;
 
 namespace tilvane::side_games {
 
+class IFashionMiniTutorial;
+
 class FashionActivationPopupController final : public ui::PopupController, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<FashionActivationPopupController*> {};
@@ -26,7 +28,7 @@ class FashionActivationPopupController final : public ui::PopupController, publi
   void Inject(di::Injector& in) override;
   void OnEnterComplete() override {}
   void OnClose() override {}
-  void OnCloseComplete() override {}
+  void OnCloseComplete() override;
 
   gui::Button* button = nullptr;
 
@@ -35,6 +37,7 @@ class FashionActivationPopupController final : public ui::PopupController, publi
 
  private:
   ui::UIEventManager* _uiEventManager = nullptr;
+  IFashionMiniTutorial* _miniTutorial = nullptr;
 };
 
 }  // namespace tilvane::side_games

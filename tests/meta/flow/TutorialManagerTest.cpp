@@ -82,7 +82,11 @@
 #include "live_events/screens/RopeItemController.h"
 #include "storage/ProgressionEventsData.h"
 #include "ui/kit/ParrotPopupController.h"
+#include "meta/flow/ClanTournamentTutorial.h"
+#include "platform/core/Log.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/NLMainPopupController.h"
+#include "storage/ClanTournamentEventData.h"
 #include "storage/TasksData.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/PrizeInBoxViews.h"
@@ -689,6 +693,90 @@ TEST_F(TutorialManagerTest, TheTaskListButtonTutorialLiftsTheButtonAndItsClickOp
 }
 
 
+// Without the task-list button on the map (hidden by the isolate mode, for one) the tutorial ends after its
+// wait, unsaved: the scene still asks for it, and the map is not left blocked.
+TEST_F(TutorialManagerTest, TheTaskListButtonTutorialWithoutTheButtonEndsAtOnceAndFreesTheMap) {
+  VisitWith({9, 8, true, true, true, true});
+  harness.RunFor(0.5);
+  engine::GameObject* object = harness.Engine().Find("TaskListButton");
+  ASSERT_NE(object, nullptr);
+  object->SetActive(false);
+  SceneData().ShouldShowTaskListButtonTutorial = true;
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "TaskListButtonTutorial");
+  harness.RunFor(Configs().taskListButtonTutorialConfig.initialDelay + 0.2);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_TRUE(SceneData().ShouldShowTaskListButtonTutorial) << "still due";
+  object->SetActive(true);
+}
+
+// The clan tournament's older walk, which nothing starts any more: one tap a step it lifts the first crown,
+// then each list with its tab (putting the last ones back first), switches the popup's tabs, and at the end
+// opens the information and saves its flag.
+TEST_F(TutorialManagerTest, TheClanTournamentWalkLiftsEachPartInTurnAndEndsOnTheInformation) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto tutorial = scene->Container().Instantiate<flow::tutorials::ClanTournamentTutorial>();
+  Prefs().ClanTournamentEventData->SetIsTutorialShown(false);
+  ASSERT_TRUE(tutorial->HasCondition());
+  engine::GameObject& popup = engine::GameObject::Create("ClanTournamentPopup");
+  popup.AddComponent<gui::RectTransform>();
+  auto part = [&popup](const char* name) -> engine::Transform& {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.AddComponent<gui::RectTransform>();
+    object.transform().SetParent(&popup.transform(), false);
+    return object.transform();
+  };
+  engine::Transform& crown = part("Crown");
+  engine::Transform& topTeams = part("TopTeams");
+  engine::Transform& topTab = part("TopTeamsTab");
+  engine::Transform& myTeam = part("MyTeam");
+  engine::Transform& myTab = part("MyTeamTab");
+  engine::Transform& info = part("InfoButton");
+  std::vector<std::string> actions;
+  SceneData().SetIsInTutorial(true);
+  tutorial->StartTutorial([&](int index) { return index == 0 ? &crown : nullptr; }, topTeams, topTab,
+                          [&] { actions.push_back("myTeam"); }, myTeam, myTab, [&] { actions.push_back("topTeams"); },
+                          info, [&] { actions.push_back("info"); });
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  const auto& config = Configs().clanTournamentTutorialConfig;
+  auto lifted = [&overlay](engine::Transform& t) { return t.Parent() == &overlay.highlightContainer->transform(); };
+  struct Step {
+    std::string text;
+    std::vector<engine::Transform*> up;
+    std::vector<std::string> actions;
+  };
+  const std::vector<Step> steps = {
+      {config.step1LocalizedText.tableEntryReference.key, {}, {}},
+      {config.step2LocalizedText.tableEntryReference.key, {&crown}, {}},
+      {config.step3LocalizedText.tableEntryReference.key, {&topTeams, &topTab}, {}},
+      {config.step4LocalizedText.tableEntryReference.key, {&myTeam, &myTab}, {"myTeam"}},
+      {config.step5LocalizedText.tableEntryReference.key, {&info}, {"myTeam", "topTeams"}},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), steps[i].text);
+    for (engine::Transform* t : {&crown, &topTeams, &topTab, &myTeam, &myTab, &info}) {
+      const bool up = std::find(steps[i].up.begin(), steps[i].up.end(), t) != steps[i].up.end();
+      EXPECT_EQ(lifted(*t), up) << t->gameObject().Name();
+    }
+    EXPECT_EQ(actions, steps[i].actions);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+  }
+  EXPECT_EQ(actions.back(), "info");
+  EXPECT_EQ(info.Parent(), &popup.transform()) << "put back";
+  EXPECT_TRUE(Prefs().ClanTournamentEventData->IsTutorialShown());
+  harness.RunFrames(1);
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  engine::Engine::Current().Destroy(popup);
+}
+
 // The knight race and space race walks: the popup through a hole with the first text, a tap, the info button
 // with the arrow and the second text, a tap; the popup's action runs before the flag is saved.
 TEST_F(TutorialManagerTest, TheRaceTutorialsWalkThroughThePopupAndItsInfoButtonInTwoTaps) {
@@ -945,6 +1033,59 @@ TEST_F(TutorialManagerTest, TheLeagueTutorialGreetsThePlayerByNameAndEndsOnThePl
   }
 }
 
+// The name of the object the overlay's hole follows (below).
+std::string HoleName(const TutorialCanvasController& overlay);
+
+// The NL event's popup starts that tutorial on its first opening while the event runs, on its own parts: the
+// player's row, the ticket bar and the play button; it is not started over a running tutorial.
+TEST_F(TutorialManagerTest, TheNLPopupsFirstOpeningWalksThroughItsOwnRowTicketsAndPlayButton) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Scene<PopupManager>().ClosePopups(true);
+  harness.RunFor(1.0);
+  auto& data = *Prefs().NLData;
+  data.SetIsTutorialDone(false);
+  data.LiveEventData().eventState = live_events::EventState::Active;
+  Prefs().SettingsData->SetPlayerName("Ilsa");
+  auto open = [this] {
+    Scene<PopupManager>().ShowPopup<NLMainPopupHandler>();
+    harness.RunFrames(6);
+    return harness.Engine().FindObjectOfType<NLMainPopupController>();
+  };
+  auto close = [this] {
+    Scene<PopupManager>().CloseCurrentPopup();
+    harness.RunFor(1.0);
+  };
+
+  SceneData().SetIsInTutorial(true);  // another tutorial holds the map
+  ASSERT_NE(open(), nullptr);
+  EXPECT_TRUE(Overlays().empty());
+  close();
+  SceneData().SetIsInTutorial(false);
+
+  NLMainPopupController* popup = open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Records().size(), 1u) << "before the first scores, the player's own row";
+  EXPECT_EQ(popup->Records().front()->UserData().UserName, "Ilsa");
+  EXPECT_EQ(Manager().RunningTutorialName(), "NLTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  for (int step = 1; step < 8; ++step) {
+    ASSERT_TRUE(overlay.IsScreenTapArmed()) << "step " << step;
+    overlay.screenButton->onClick.Invoke();
+  }
+  EXPECT_EQ(overlay.TextKey(), Configs().nlTutorialConfig.step8Text.tableEntryReference.key);
+  EXPECT_EQ(HoleName(overlay), "PlayButton");
+  popup->playButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_TRUE(data.IsTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(Manager().HasNLTutorial()) << "shown once";
+  data.LiveEventData().eventState = live_events::EventState::None;
+}
+
 // From its level on, the map's referral tutorial holds the referral button in a round hole; the button's first
 // click ends it, saved, and still opens the referral screen, and a later click does nothing more.
 TEST_F(TutorialManagerTest, TheReferralMetaTutorialEndsOnTheReferralButtonsFirstClick) {
@@ -1072,6 +1213,37 @@ TEST_F(TutorialManagerTest, TheReferralScreensTutorialWalksThroughTheBarTheCodeA
 
 // The medal race's walk, one tap a step: the first text names the race and its first prize; step 4 runs the
 // popup's play action under three arrows on the play button, and steps 4 and 5 give the number of levels.
+// A text with fewer places than the tutorial's arguments shows what it has, and its key is logged: here the
+// race's first step, which names the race and its prize, given the second step's plain text.
+TEST_F(TutorialManagerTest, ATutorialTextWithTooFewPlacesShowsWhatItHasAndIsLogged) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().MedalRaceData->SetTitle("Spring Medals");
+  auto& config = App<app::MedalRaceConfig>().tutorialConfig;
+  const app::LocalizationEntry authored = config.step1.text;
+  config.step1.text = config.step2.text;
+  std::vector<std::string> warnings;
+  const core::Log::Sink previous = core::Log::SetSink([&warnings](core::LogLevel level, std::string_view line) {
+    if (level == core::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  engine::GameObject& play = engine::GameObject::Create("PlayButton");
+  auto& playRect = play.AddComponent<gui::RectTransform>();
+  Manager().StartMedalRaceTutorial([] {}, &playRect);
+  core::Log::SetSink(previous);
+  config.step1.text = authored;
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const std::string shown = overlay.textPanelText->GetText();
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(shown, overlay.textPanelText->GetText()) << "the plain text as it stands";
+  EXPECT_EQ(shown.find("Spring Medals"), std::string::npos);
+  const std::string key = config.step2.text.tableEntryReference.key;
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                          [&key](const std::string& line) { return line.find(key) != std::string::npos; }))
+      << "the key is logged";
+  engine::Engine::Current().Destroy(play);
+}
+
 TEST_F(TutorialManagerTest, TheMedalRaceTutorialNamesItsPrizeAndRunsThePlayActionUnderThreeArrows) {
   VisitWith({20, 30, true, true, true, true});
   harness.RunFor(0.5);
@@ -1508,8 +1680,6 @@ TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceI
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(handle.IsAlive());
 }
-
-std::string HoleName(const TutorialCanvasController& overlay);
 
 // The fashion game's mini tutorial, as its activation popup starts it on closing: a moment later a hole and an
 // arrow on the map's fashion game button; its click (its own action still runs) ends it without the flag.
