@@ -1,10 +1,11 @@
-// The first level drawn at 720x1280 frame after frame, each frame only where it differs from the one before:
+// The first level's frames at 720x1280. Drawn frame after frame, each only where it differs from the one before,
 // every frame, while the board waits and through a move's clear, fall and refill, must show what a drawing of
-// the whole frame shows.
+// the whole frame shows. And while the level waits for a move, its canvases are not laid out again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/composition/GameRoot.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/Text.h"
 #include "platform/render/SdlRenderer.h"
 #include "support/HarnessTest.h"
@@ -28,16 +30,16 @@
 namespace tilvane::level {
 namespace {
 
-class LevelRedrawTest : public tilvane::testing::HarnessTest {
+class LevelFramesTest : public tilvane::testing::HarnessTest {
  protected:
-  LevelRedrawTest() {
+  LevelFramesTest() {
     engine::Screen::SetSize(kWidth, kHeight);
     app::GameRoot::RegisterTemplates();
     root.Start();
     harness.Engine().Scenes().RegisterScene("Elsewhere", [](engine::Scene&) {});
     harness.Engine().Scenes().sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { CoreGameScene::EndRetired(); });
   }
-  ~LevelRedrawTest() override {
+  ~LevelFramesTest() override {
     harness.Engine().SetRenderer(&harness.Renderer());
     CoreGameScene::End();
     CoreGameScene::EndRetired();
@@ -74,7 +76,7 @@ class LevelRedrawTest : public tilvane::testing::HarnessTest {
   app::GameRoot root{harness.Engine()};
 };
 
-TEST_F(LevelRedrawTest, EveryFrameOfAMoveDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+TEST_F(LevelFramesTest, EveryFrameOfAMoveDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
   auto renderer = render::SdlRenderer::CreateOffscreen(kWidth, kHeight);
   if (!renderer) GTEST_SKIP() << "no offscreen surface on this machine";
   di::Context& scene = CoreGameScene::Build(root.RootContext());
@@ -116,6 +118,23 @@ TEST_F(LevelRedrawTest, EveryFrameOfAMoveDrawnOnlyWhereItChangedIsTheFrameDrawnW
   EXPECT_GE(replaced, 3u) << "the line was cleared and the board refilled";
   EXPECT_GT(partial, 20) << "frames drawn in part, of 144";
   EXPECT_EQ(compared, 36);
+}
+
+// Once the level waits for the player and its hint has come up, no canvas of the scene is laid out again: the
+// widgets that follow the board write the values they already hold.
+TEST_F(LevelFramesTest, NoCanvasIsLaidOutAgainWhileTheLevelWaitsForAMove) {
+  di::Context& scene = CoreGameScene::Build(root.RootContext());
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return scene.Container().Resolve<CoreSceneStateManager>().CurrentState() == board::CoreSceneState::Board; }, 600))
+      << "the level never waited for a move";
+  harness.RunFor(6.0);
+  std::vector<std::pair<const gui::Canvas*, std::uint64_t>> passes;
+  for (const gui::Canvas* canvas : gui::Canvas::AllCanvases())
+    if (canvas->IsRootCanvas()) passes.emplace_back(canvas, canvas->LayoutPasses());
+  ASSERT_FALSE(passes.empty());
+  harness.RunFrames(120);
+  for (const auto& [canvas, before] : passes)
+    EXPECT_EQ(canvas->LayoutPasses(), before) << canvas->gameObject().Name();
 }
 
 }  // namespace
