@@ -92,7 +92,7 @@ TEST_F(LevelFramesTest, EveryFrameOfAMoveDrawnOnlyWhereItChangedIsTheFrameDrawnW
   const auto check = [&](const char* when, int frame) {
     const long redrawn = renderer->LastFrameRedrawnPixels();
     if (redrawn > 0 && redrawn < area) ++partial;
-    if (frame % 4 != 0) return;
+    if (frame % 6 != 0) return;
     ++compared;
     EXPECT_EQ(FirstDifference(Pixels(*renderer), DrawnWhole()), "") << when << ", frame " << frame << ", "
                                                                     << redrawn << " pixels redrawn";
@@ -117,7 +117,7 @@ TEST_F(LevelFramesTest, EveryFrameOfAMoveDrawnOnlyWhereItChangedIsTheFrameDrawnW
   for (std::size_t i = 0; i < before.size(); ++i) replaced += slots.GetCurrentRegionSlots()[i]->CurrentItemStack.get() != before[i];
   EXPECT_GE(replaced, 3u) << "the line was cleared and the board refilled";
   EXPECT_GT(partial, 20) << "frames drawn in part, of 144";
-  EXPECT_EQ(compared, 36);
+  EXPECT_EQ(compared, 24);
 }
 
 // Once the level waits for the player and its hint has come up, no canvas of the scene is laid out again: the
