@@ -1,15 +1,18 @@
 // The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
 // level from a settled board to the next, a double bomb from its swap until the board rests again, a whole
 // level of twenty moves from its first swap to its result, match detection alone, one whole shuffle of a full
-// 9x9 region, and the split of 81 cells into the power-up planting lists.
+// 9x9 region, the split of 81 cells into the power-up planting lists, and the same move on a plain board.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analytics/CoreLevelAnalyticsData.h"
@@ -192,6 +195,110 @@ BENCHMARK(BM_BoardAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_OrdinaryMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Default\\Level1"); }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
+
+// The same move on the plainest board there is, for comparison: 9x9 cells of six colours in one array, a swap
+// into a line of three, then clear, drop and refill until no line is left; no pieces, systems, views or frames.
+class PlainBoard {
+ public:
+  static constexpr int kSize = 9;
+  explicit PlainBoard(std::uint64_t seed) : _random(seed | 1) {
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        do At(x, y) = Next();
+        while ((x >= 2 && At(x - 1, y) == At(x, y) && At(x - 2, y) == At(x, y)) ||
+               (y >= 2 && At(x, y - 1) == At(x, y) && At(x, y - 2) == At(x, y)));
+      }
+  }
+  // Swaps the first pair of neighbours (rightward or upward, bottom row first) that makes a line, then settles
+  // the board: the cascades it took, or -1 when no swap makes a line.
+  int PlayFirstMove() {
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          if (x + dx >= kSize || y + dy >= kSize || At(x, y) == At(x + dx, y + dy)) continue;
+          std::swap(At(x, y), At(x + dx, y + dy));
+          if (LineThrough(x, y) || LineThrough(x + dx, y + dy)) {
+            MarkLines();
+            return Settle();
+          }
+          std::swap(At(x, y), At(x + dx, y + dy));
+        }
+    return -1;
+  }
+
+ private:
+  std::uint8_t& At(int x, int y) { return _cells[static_cast<std::size_t>(y * kSize + x)]; }
+  std::uint8_t Next() {
+    _random ^= _random << 13;
+    _random ^= _random >> 7;
+    _random ^= _random << 17;
+    return static_cast<std::uint8_t>(1 + _random % 6);
+  }
+  // Whether the cell is in a straight line of three or more.
+  bool LineThrough(int x, int y) {
+    const std::uint8_t color = At(x, y);
+    const auto run = [&](int dx, int dy) {
+      int n = 0;
+      for (int cx = x + dx, cy = y + dy; cx >= 0 && cy >= 0 && cx < kSize && cy < kSize && At(cx, cy) == color;
+           cx += dx, cy += dy)
+        ++n;
+      return n;
+    };
+    return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
+  }
+  // Marks every cell of a straight line of three or more; whether there was one.
+  bool MarkLines() {
+    _marked.fill(false);
+    bool any = false;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          int run = 1;
+          while (x + run * dx < kSize && y + run * dy < kSize && At(x + run * dx, y + run * dy) == At(x, y)) ++run;
+          if (run < 3) continue;
+          any = true;
+          for (int i = 0; i < run; ++i) _marked[static_cast<std::size_t>((y + i * dy) * kSize + x + i * dx)] = true;
+        }
+    return any;
+  }
+  // Clears the marked cells, drops what is above them and refills from the top, until no line is left.
+  int Settle() {
+    int cascades = 0;
+    do {
+      ++cascades;
+      for (int x = 0; x < kSize; ++x) {
+        int to = 0;
+        for (int y = 0; y < kSize; ++y)
+          if (!_marked[static_cast<std::size_t>(y * kSize + x)]) At(x, to++) = At(x, y);
+        while (to < kSize) At(x, to++) = Next();
+      }
+    } while (MarkLines());
+    return cascades;
+  }
+
+  std::uint64_t _random;
+  std::array<std::uint8_t, kSize * kSize> _cells{};
+  std::array<bool, kSize * kSize> _marked{};
+};
+
+void BM_PlainBoardMoveSettled(benchmark::State& state) {
+  std::uint64_t seed = 12;
+  PlainBoard board(seed);
+  std::int64_t cascades = 0;
+  for (auto _ : state) {
+    int taken = board.PlayFirstMove();
+    if (taken < 0) {
+      state.PauseTiming();
+      board = PlainBoard(++seed);
+      state.ResumeTiming();
+      taken = board.PlayFirstMove();
+    }
+    cascades += std::max(taken, 0);
+  }
+  state.counters["cascades per move"] =
+      benchmark::Counter(static_cast<double>(cascades), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlainBoardMoveSettled)->Unit(benchmark::kMicrosecond);
 
 // The same move on a 9x9 board crowded with obstacles that watch every hit: two lamp chunks, a magic hat,
 // cookie boxes, flower pots and a creeping ivy pot.

@@ -183,6 +183,9 @@ TEST_F(LevelScopeTest, ABoardAtRestAllocatesNothingAndMovesNoPiece) {
   std::vector<engine::Vector2> rested;
   const auto& slots = scope.Get<SlotContainer>().GetCurrentRegionSlots();
   for (const Slot* slot : slots) rested.push_back(slot->CurrentItemStack ? slot->CurrentItemStack->Position : engine::Vector2{});
+  // Nothing marks the board changed either: the pieces' walk, gravity and detection look only at what changed.
+  const BoardRevision& revision = scope.Get<SlotContainer>().Revision();
+  const std::uint64_t revisionBefore = revision.Value();
   const std::size_t before = tilvane::testing::AllocationCounter::Count();
   std::size_t moved = 0;
   for (int i = 0; i < 1000; ++i) {
@@ -191,6 +194,7 @@ TEST_F(LevelScopeTest, ABoardAtRestAllocatesNothingAndMovesNoPiece) {
   }
   EXPECT_EQ(tilvane::testing::AllocationCounter::Count() - before, 0u);
   EXPECT_EQ(moved, 0u) << "stack steps over 1000 frames at rest";
+  EXPECT_EQ(revision.Value(), revisionBefore) << "board changes over 1000 frames at rest";
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (!slots[i]->CurrentItemStack) continue;
     const engine::Vector2 now = slots[i]->CurrentItemStack->Position;
