@@ -72,8 +72,7 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
   go._slot = static_cast<std::uint32_t>(_objects.size());
   _objects.push_back(std::move(owned));
   if (parent) {
-    go._transform->_parent = parent;
-    parent->_children.push_back(go._transform);
+    parent->AdoptLast(*go._transform);
     go._activeInHierarchy = parent->gameObject().ActiveInHierarchy();
   }
   return go;

@@ -69,7 +69,20 @@ Transform& Transform::Root() {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= ChildCount()) throw std::out_of_range("Transform child index out of bounds: " + std::to_string(index));
-  return _children[static_cast<std::size_t>(index)];
+  return Compacted()[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Transform*>& Transform::Compacted() const {
+  if (_holes != 0) {
+    std::erase(_children, nullptr);
+    _holes = 0;
+    Renumber(0);
+  }
+  return _children;
+}
+
+void Transform::Renumber(std::size_t from) const {
+  for (std::size_t i = from; i < _children.size(); ++i) _children[i]->_slot = i;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -78,7 +91,7 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* child : current->_children)
+    for (Transform* child : current->Compacted())
       if (child->gameObject().Name() == name && !child->gameObject().IsDestroying()) {
         next = child;
         break;
@@ -99,20 +112,23 @@ int Transform::GetSiblingIndex() const {
       if (&roots[i]->transform() == this) return static_cast<int>(i);
     return 0;
   }
-  auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
-  return static_cast<int>(it - _parent->_children.begin());
+  _parent->Compacted();
+  return static_cast<int>(_slot);
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (!_parent) return;
+  _parent->Compacted();
   auto& siblings = _parent->_children;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const std::size_t from = _slot;
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  _parent->Renumber(std::min(from, static_cast<std::size_t>(index)));
 }
 
 void Transform::SetAsLastSibling() {
-  if (_parent) SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+  if (_parent) SetSiblingIndex(_parent->ChildCount());
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
@@ -124,8 +140,19 @@ bool Transform::IsChildOf(const Transform& other) const {
 void Transform::DetachFromParent() {
   if (!_parent) return;
   auto& siblings = _parent->_children;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  if (_slot + 1 == siblings.size()) {
+    siblings.pop_back();
+  } else {
+    siblings[_slot] = nullptr;
+    ++_parent->_holes;
+  }
   _parent = nullptr;
+}
+
+void Transform::AdoptLast(Transform& child) {
+  child._parent = this;
+  child._slot = _children.size();
+  _children.push_back(&child);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -138,7 +165,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   _parent = parent;
-  if (parent) parent->_children.push_back(this);
+  if (parent) parent->AdoptLast(*this);
   else gameObject()._scene = scene;  // a new root stays in the scene it was in
 
   if (worldPositionStays) {

@@ -15,9 +15,9 @@ class Transform final : public Component {
   // worldPositionStays keeps the world position, scale and rotation; otherwise the local values are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
-  int ChildCount() const { return static_cast<int>(_children.size()); }
+  int ChildCount() const { return static_cast<int>(Compacted().size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& Children() const { return _children; }
+  const std::vector<Transform*>& Children() const { return Compacted(); }
   // A child by name, or by a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
@@ -48,9 +48,16 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
+  void AdoptLast(Transform& child);
+  // A detached child leaves a hole in its parent's list, closed the next time the list is read, so destroying
+  // many children of one object costs the same per child however many siblings they have.
+  const std::vector<Transform*>& Compacted() const;
+  void Renumber(std::size_t from) const;
 
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  mutable std::vector<Transform*> _children;
+  mutable std::size_t _holes = 0;
+  mutable std::size_t _slot = 0;  // this transform's place in its parent's list, holes counted
   Vector3 _localPosition;
   Vector3 _localScale = Vector3::One();
   float _localRotation = 0.0f;
