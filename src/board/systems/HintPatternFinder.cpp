@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "board/model/core/BoardOperationsValidator.h"
+#include "board/model/core/FrameDataContainer.h"
 #include "board/model/core/HintData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/UserActionData.h"
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
@@ -42,7 +44,7 @@ HintPatternFinder::HintPatternFinder() : _worker(std::make_unique<async::Worker>
 HintPatternFinder::~HintPatternFinder() { Cancel(); }
 
 void HintPatternFinder::Inject(di::Injector& in) {
-  in(_slotContainer)(_boardOperationsValidator)(_hintPatternHandler)(_sessionDataContainer);
+  in(_slotContainer)(_boardOperationsValidator)(_hintPatternHandler)(_sessionDataContainer)(_frameDataContainer);
 }
 
 void HintPatternFinder::Initialize() {
@@ -53,7 +55,31 @@ bool HintPatternFinder::CanSwap(const Cell* cell, Side side) const {
   return cell && (cell->swapSides & SideBit(side)) != 0;
 }
 
+std::optional<HintPatternFinder::BoardKey> HintPatternFinder::CurrentBoardKey() const {
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  const BoardRevision* revision = &_slotContainer->Revision();
+  for (const Slot* slot : slots)
+    if (slot && slot->Revision() != revision) return std::nullopt;
+  // A swap under way changes which cells may swap without any cell changing.
+  if (!_frameDataContainer->GetData<UserActionData>().ExecutedSwaps.empty()) return std::nullopt;
+  return BoardKey{slots.data(),
+                  slots.size(),
+                  _slotContainer->CurrentRegionMinWidth,
+                  _slotContainer->CurrentRegionMaxWidth,
+                  _slotContainer->CurrentRegionMinHeight,
+                  _slotContainer->CurrentRegionMaxHeight,
+                  revision->Value()};
+}
+
+bool HintPatternFinder::HoldsWalkOfCurrentBoard() const {
+  return _walkKept && _snapshotKey && CurrentBoardKey() == _snapshotKey;
+}
+
 void HintPatternFinder::TakeSnapshot() {
+  _walkKept = false;
+  const std::optional<BoardKey> previous = _snapshotKey;
+  _snapshotKey = CurrentBoardKey();
+  const std::int32_t oldMinX = _minX, oldMaxX = _maxX, oldMinY = _minY, oldMaxY = _maxY;
   // The region's box is re-read every time, so a region change needs no notice.
   _minX = _slotContainer->CurrentRegionMinWidth;
   _maxX = _slotContainer->CurrentRegionMaxWidth;
@@ -69,12 +95,20 @@ void HintPatternFinder::TakeSnapshot() {
   }
   _width = std::max(0, _maxX - _minX + 1);
   const auto count = static_cast<std::size_t>(_width * std::max(0, _maxY - _minY + 1));
-  _cells.assign(count, Cell{});
+  // A cell not stamped since the last snapshot holds what it held then, so its own reads stand, when that
+  // snapshot saw the same cells in the same box and both could tell every change.
+  bool keep = previous && _snapshotKey && previous->regionSlots == _snapshotKey->regionSlots &&
+              previous->regionSize == _snapshotKey->regionSize && oldMinX == _minX && oldMaxX == _maxX &&
+              oldMinY == _minY && oldMaxY == _maxY && _cells.size() == count;
+  for (const Slot* slot : slots)
+    if (keep && slot) keep = _cells[Index(slot->Coord)].slot == slot;
+  if (!keep) _cells.assign(count, Cell{});
   if (_slotToHintData.size() < count) _slotToHintData.resize(count);
   for (auto& entries : _slotToHintData) entries.clear();
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
+    if (keep && slot->CellRevision().Value() <= previous->revision) continue;
     cell.slot = slot;
     cell.exists = true;
     cell.color = slot->GetMatchableItemColor();
@@ -82,6 +116,16 @@ void HintPatternFinder::TakeSnapshot() {
     cell.validForHint = _boardOperationsValidator->IsValidForHint(slot, false);
     cell.validForHintWithFake = _boardOperationsValidator->IsValidForHint(slot, true);
     cell.validForSwapping = _boardOperationsValidator->IsSlotValidForSwapping(slot);
+    // Its walls and neighbours change only with the cell, which stamps it.
+    cell.open = 0;
+    if (!cell.validForSwapping) continue;
+    for (Side side : SideUtil::StraightSides) {
+      const auto index = SideUtil::ToStraightSideIndex(side);
+      Slot* neighbour = nullptr;
+      slot->AdjacentSlots.TryGetValue(side, neighbour);
+      cell.neighbours[index] = neighbour;
+      if (!_boardOperationsValidator->IsBlockedByBlockage(slot, side)) cell.open |= SideBit(side);
+    }
   }
   // A swap towards a side takes both cells valid for swapping and no wall between them. The validator only
   // reads the board, so each cell's own validity, worked out once above, serves for its neighbours too.
@@ -96,13 +140,11 @@ void HintPatternFinder::TakeSnapshot() {
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
+    cell.swapSides = 0;
     if (!cell.validForSwapping) continue;
-    for (Side side : SideUtil::StraightSides) {
-      if (_boardOperationsValidator->IsBlockedByBlockage(slot, side)) continue;
-      Slot* neighbour = nullptr;
-      slot->AdjacentSlots.TryGetValue(side, neighbour);
-      if (validNeighbour(neighbour)) cell.swapSides |= SideBit(side);
-    }
+    for (Side side : SideUtil::StraightSides)
+      if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[SideUtil::ToStraightSideIndex(side)]))
+        cell.swapSides |= SideBit(side);
   }
 }
 
@@ -266,10 +308,13 @@ void HintPatternFinder::MakePatterns(PatternList& patterns) {
 }
 
 void HintPatternFinder::FindPatterns(PatternList& patterns) {
-  Cancel();
-  TakeSnapshot();
-  FindPossibleChunks(async::CancellationToken::None());
-  FindHintChunks();
+  if (!HoldsWalkOfCurrentBoard()) {
+    Cancel();
+    TakeSnapshot();
+    FindPossibleChunks(async::CancellationToken::None());
+    FindHintChunks();
+    _walkKept = true;
+  }
   MakePatterns(patterns);
 }
 
@@ -298,14 +343,21 @@ void HintPatternFinder::FindRankedPatterns(PatternList& patterns) {
 void HintPatternFinder::FindAHint() {
   Initialize();
   Cancel();
-  TakeSnapshot();
   _walkCompleted = false;
   _pollsSinceStart = 0;
+  if (HoldsWalkOfCurrentBoard()) {
+    // Nothing the walk read has changed: its result lands on the poll a new walk's would.
+    _walkedHere = true;
+    _walkCompleted = true;
+    return;
+  }
+  TakeSnapshot();
   if (_searchOnCallingThread) {
     _walkedHere = true;
     if (FindPossibleChunks(async::CancellationToken::None())) {
       FindHintChunks();
       _walkCompleted = true;
+      _walkKept = true;
     }
     return;
   }
@@ -327,6 +379,7 @@ bool HintPatternFinder::PollFinished() {
     _worker->Join();
   if (!_walkCompleted) return false;
   _walkCompleted = false;
+  _walkKept = true;
   // The board has not changed since the snapshot: any change would have cancelled the search.
   const std::size_t from = _hintData->HintPatterns.size();
   MakePatterns(_hintData->HintPatterns);
