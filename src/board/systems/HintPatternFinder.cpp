@@ -19,12 +19,20 @@ namespace tilvane::board {
 
 namespace {
 
+// The search only ever goes along straight sides (Right, Top, Left, Bottom: 0, 2, 4, 6), so it works them out
+// here, where the compiler sees them, and not through the general side helpers in the walk's inner loop.
+int StraightIndex(Side side) { return static_cast<int>(side) / 2; }
+constexpr std::int32_t kStepX[4] = {1, 0, -1, 0};
+constexpr std::int32_t kStepY[4] = {0, 1, 0, -1};
+
 Int2 Step(Int2 c, Side side) {
-  const Int2 d = SideUtil::ToInt2(side);
-  return {c.x + d.x, c.y + d.y};
+  const int i = StraightIndex(side);
+  return {c.x + kStepX[i], c.y + kStepY[i]};
 }
 
-std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << SideUtil::ToStraightSideIndex(side)); }
+Side Mirror(Side side) { return static_cast<Side>((static_cast<int>(side) + 4) % 8); }
+
+std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << StraightIndex(side)); }
 
 std::int32_t KindRank(PatternType type) {
   switch (type) {
@@ -120,7 +128,7 @@ void HintPatternFinder::TakeSnapshot() {
     cell.open = 0;
     if (!cell.validForSwapping) continue;
     for (Side side : SideUtil::StraightSides) {
-      const auto index = SideUtil::ToStraightSideIndex(side);
+      const auto index = StraightIndex(side);
       Slot* neighbour = nullptr;
       slot->AdjacentSlots.TryGetValue(side, neighbour);
       cell.neighbours[index] = neighbour;
@@ -143,7 +151,7 @@ void HintPatternFinder::TakeSnapshot() {
     cell.swapSides = 0;
     if (!cell.validForSwapping) continue;
     for (Side side : SideUtil::StraightSides)
-      if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[SideUtil::ToStraightSideIndex(side)]))
+      if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[StraightIndex(side)]))
         cell.swapSides |= SideBit(side);
   }
 }
@@ -173,9 +181,10 @@ bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token
 }
 
 void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration) {
-  const Int2 d = SideUtil::ToInt2(side);
+  const int i = StraightIndex(side);
+  const Int2 d{kStepX[i], kStepY[i]};
   const auto beyondLast = [&](Int2 c) { return (c.x - last.x) * d.x + (c.y - last.y) * d.y > 0; };
-  const Side cameFrom = SideUtil::MirrorSide(side);
+  const Side cameFrom = Mirror(side);
 
   Int2 coord = initial;
   std::int32_t chainCount = 0;
@@ -226,7 +235,7 @@ void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool
     for (Side around : SideUtil::StraightSides) {
       if (around == cameFrom) continue;
       const Cell* neighbour = CellAt(Step(nextCoord, around));
-      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, SideUtil::MirrorSide(around))) continue;
+      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, Mirror(around))) continue;
       if (around == side) {
         AddFakeCoordData(nextCoord, color, side, side, nextCoord, chainCount + 1);
         continue;
@@ -267,7 +276,7 @@ void HintPatternFinder::AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side si
                                          Int2 lastCoord, std::int32_t count) {
   // `beyond` pieces of the chain lie past the slot in the walk's direction, the rest before it.
   const std::int32_t beyond = std::abs(lastCoord.x - fakeSlot.x) + std::abs(lastCoord.y - fakeSlot.y);
-  const Side behind = SideUtil::MirrorSide(iterationSide);
+  const Side behind = Mirror(iterationSide);
   auto& entries = _slotToHintData[Index(fakeSlot)];
   for (FakeSlotHintData& entry : entries) {
     if (entry.FakeColor != color || entry.SideToSwap != sideToSwap) continue;
