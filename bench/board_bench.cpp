@@ -658,8 +658,15 @@ std::unique_ptr<board::testing::ExplosionTestBoard> HintBoard(bool withMoves) {
       });
 }
 
+// Every cell reads as changed, so that the next search reads and walks the whole board again instead of
+// reusing the walk it keeps.
+void MarkEveryCellChanged(board::testing::ExplosionTestBoard& board) {
+  for (const board::Slot* slot : board.Slots().GetCurrentRegionSlots()) slot->MarkChanged();
+}
+
 // The hint search on a still 9x9 board with a few moves (arg 0) and with none (arg 1), started on its worker
-// thread and polled until it has finished, as the hint system does; each iteration clears the results first.
+// thread and polled until it has finished, as the hint system does; each iteration clears the results and
+// marks every cell changed first.
 void BM_HintSearch(benchmark::State& state) {
   testing::Harness harness;
   auto board = HintBoard(state.range(0) == 0);
@@ -667,6 +674,7 @@ void BM_HintSearch(benchmark::State& state) {
   board::HintData& hints = board->Session<board::HintData>();
   for (auto _ : state) {
     hints.Clear();
+    MarkEveryCellChanged(*board);
     finder.FindAHint();
     while (!finder.PollFinished()) {
     }
@@ -683,6 +691,7 @@ void BM_HintSearchSynchronous(benchmark::State& state) {
   std::vector<std::shared_ptr<board::Pattern>> patterns;
   for (auto _ : state) {
     patterns.clear();
+    MarkEveryCellChanged(*board);
     finder.FindPatterns(patterns);
     benchmark::DoNotOptimize(patterns.data());
   }

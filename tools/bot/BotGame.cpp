@@ -244,7 +244,10 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _scope->Play();
   if (auto* generation = _scope->manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
   // The bot keeps no frame, so the hint search need not leave the main thread.
-  if (auto* hints = _scope->manager->GetSystem<board::HintSystem>()) hints->SearchOnCallingThread(true);
+  if (auto* hints = _scope->manager->GetSystem<board::HintSystem>()) {
+    hints->SearchOnCallingThread(true);
+    _hintFinder = &hints->Finder();
+  }
   _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
   _finder->Initialize();
   _slots = &_scope->Get<board::SlotContainer>();
@@ -325,8 +328,12 @@ bool BotGame::Swap(const Cells& move) {
 std::optional<Cells> BotGame::Choose() {
   // The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
   const auto start = std::chrono::steady_clock::now();
+  // The game's search has mostly walked this very board during the quiet frames; its own finder otherwise, so
+  // that a search of the game's still to be taken is left alone.
+  board::HintPatternFinder& finder =
+      _hintFinder && _hintFinder->HoldsWalkOfCurrentBoard() ? *_hintFinder : *_finder;
   std::optional<Cells> move =
-      ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+      ChooseMove(finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
                  &_scope->Session<board::session::TargetData>().TargetTrackers);
   _choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return move;

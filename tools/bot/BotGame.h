@@ -133,6 +133,8 @@ class BotGame {
   BotEngine _engine;
   std::unique_ptr<level::LevelScope> _scope;
   std::unique_ptr<board::HintPatternFinder> _finder;
+  // The game's own hint search, whose kept walk of the resting board the choice reuses when it still holds.
+  board::HintPatternFinder* _hintFinder = nullptr;
   // What the checks of every frame read, looked up once: the scope keeps each for the whole game.
   const board::SlotContainer* _slots = nullptr;
   const board::LevelData* _levelData = nullptr;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "board/model/core/BoardOperationsValidator.h"
+#include "board/model/core/FrameDataContainer.h"
 #include "board/model/core/HintData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/UserActionData.h"
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
@@ -17,12 +19,20 @@ namespace tilvane::board {
 
 namespace {
 
+// The search only ever goes along straight sides (Right, Top, Left, Bottom: 0, 2, 4, 6), so it works them out
+// here, where the compiler sees them, and not through the general side helpers in the walk's inner loop.
+int StraightIndex(Side side) { return static_cast<int>(side) / 2; }
+constexpr std::int32_t kStepX[4] = {1, 0, -1, 0};
+constexpr std::int32_t kStepY[4] = {0, 1, 0, -1};
+
 Int2 Step(Int2 c, Side side) {
-  const Int2 d = SideUtil::ToInt2(side);
-  return {c.x + d.x, c.y + d.y};
+  const int i = StraightIndex(side);
+  return {c.x + kStepX[i], c.y + kStepY[i]};
 }
 
-std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << SideUtil::ToStraightSideIndex(side)); }
+Side Mirror(Side side) { return static_cast<Side>((static_cast<int>(side) + 4) % 8); }
+
+std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << StraightIndex(side)); }
 
 std::int32_t KindRank(PatternType type) {
   switch (type) {
@@ -42,7 +52,7 @@ HintPatternFinder::HintPatternFinder() : _worker(std::make_unique<async::Worker>
 HintPatternFinder::~HintPatternFinder() { Cancel(); }
 
 void HintPatternFinder::Inject(di::Injector& in) {
-  in(_slotContainer)(_boardOperationsValidator)(_hintPatternHandler)(_sessionDataContainer);
+  in(_slotContainer)(_boardOperationsValidator)(_hintPatternHandler)(_sessionDataContainer)(_frameDataContainer);
 }
 
 void HintPatternFinder::Initialize() {
@@ -53,7 +63,31 @@ bool HintPatternFinder::CanSwap(const Cell* cell, Side side) const {
   return cell && (cell->swapSides & SideBit(side)) != 0;
 }
 
+std::optional<HintPatternFinder::BoardKey> HintPatternFinder::CurrentBoardKey() const {
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  const BoardRevision* revision = &_slotContainer->Revision();
+  for (const Slot* slot : slots)
+    if (slot && slot->Revision() != revision) return std::nullopt;
+  // A swap under way changes which cells may swap without any cell changing.
+  if (!_frameDataContainer->GetData<UserActionData>().ExecutedSwaps.empty()) return std::nullopt;
+  return BoardKey{slots.data(),
+                  slots.size(),
+                  _slotContainer->CurrentRegionMinWidth,
+                  _slotContainer->CurrentRegionMaxWidth,
+                  _slotContainer->CurrentRegionMinHeight,
+                  _slotContainer->CurrentRegionMaxHeight,
+                  revision->Value()};
+}
+
+bool HintPatternFinder::HoldsWalkOfCurrentBoard() const {
+  return _walkKept && _snapshotKey && CurrentBoardKey() == _snapshotKey;
+}
+
 void HintPatternFinder::TakeSnapshot() {
+  _walkKept = false;
+  const std::optional<BoardKey> previous = _snapshotKey;
+  _snapshotKey = CurrentBoardKey();
+  const std::int32_t oldMinX = _minX, oldMaxX = _maxX, oldMinY = _minY, oldMaxY = _maxY;
   // The region's box is re-read every time, so a region change needs no notice.
   _minX = _slotContainer->CurrentRegionMinWidth;
   _maxX = _slotContainer->CurrentRegionMaxWidth;
@@ -69,12 +103,20 @@ void HintPatternFinder::TakeSnapshot() {
   }
   _width = std::max(0, _maxX - _minX + 1);
   const auto count = static_cast<std::size_t>(_width * std::max(0, _maxY - _minY + 1));
-  _cells.assign(count, Cell{});
+  // A cell not stamped since the last snapshot holds what it held then, so its own reads stand, when that
+  // snapshot saw the same cells in the same box and both could tell every change.
+  bool keep = previous && _snapshotKey && previous->regionSlots == _snapshotKey->regionSlots &&
+              previous->regionSize == _snapshotKey->regionSize && oldMinX == _minX && oldMaxX == _maxX &&
+              oldMinY == _minY && oldMaxY == _maxY && _cells.size() == count;
+  for (const Slot* slot : slots)
+    if (keep && slot) keep = _cells[Index(slot->Coord)].slot == slot;
+  if (!keep) _cells.assign(count, Cell{});
   if (_slotToHintData.size() < count) _slotToHintData.resize(count);
   for (auto& entries : _slotToHintData) entries.clear();
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
+    if (keep && slot->CellRevision().Value() <= previous->revision) continue;
     cell.slot = slot;
     cell.exists = true;
     cell.color = slot->GetMatchableItemColor();
@@ -82,6 +124,16 @@ void HintPatternFinder::TakeSnapshot() {
     cell.validForHint = _boardOperationsValidator->IsValidForHint(slot, false);
     cell.validForHintWithFake = _boardOperationsValidator->IsValidForHint(slot, true);
     cell.validForSwapping = _boardOperationsValidator->IsSlotValidForSwapping(slot);
+    // Its walls and neighbours change only with the cell, which stamps it.
+    cell.open = 0;
+    if (!cell.validForSwapping) continue;
+    for (Side side : SideUtil::StraightSides) {
+      const auto index = StraightIndex(side);
+      Slot* neighbour = nullptr;
+      slot->AdjacentSlots.TryGetValue(side, neighbour);
+      cell.neighbours[index] = neighbour;
+      if (!_boardOperationsValidator->IsBlockedByBlockage(slot, side)) cell.open |= SideBit(side);
+    }
   }
   // A swap towards a side takes both cells valid for swapping and no wall between them. The validator only
   // reads the board, so each cell's own validity, worked out once above, serves for its neighbours too.
@@ -96,13 +148,11 @@ void HintPatternFinder::TakeSnapshot() {
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
+    cell.swapSides = 0;
     if (!cell.validForSwapping) continue;
-    for (Side side : SideUtil::StraightSides) {
-      if (_boardOperationsValidator->IsBlockedByBlockage(slot, side)) continue;
-      Slot* neighbour = nullptr;
-      slot->AdjacentSlots.TryGetValue(side, neighbour);
-      if (validNeighbour(neighbour)) cell.swapSides |= SideBit(side);
-    }
+    for (Side side : SideUtil::StraightSides)
+      if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[StraightIndex(side)]))
+        cell.swapSides |= SideBit(side);
   }
 }
 
@@ -131,9 +181,10 @@ bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token
 }
 
 void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration) {
-  const Int2 d = SideUtil::ToInt2(side);
+  const int i = StraightIndex(side);
+  const Int2 d{kStepX[i], kStepY[i]};
   const auto beyondLast = [&](Int2 c) { return (c.x - last.x) * d.x + (c.y - last.y) * d.y > 0; };
-  const Side cameFrom = SideUtil::MirrorSide(side);
+  const Side cameFrom = Mirror(side);
 
   Int2 coord = initial;
   std::int32_t chainCount = 0;
@@ -184,7 +235,7 @@ void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool
     for (Side around : SideUtil::StraightSides) {
       if (around == cameFrom) continue;
       const Cell* neighbour = CellAt(Step(nextCoord, around));
-      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, SideUtil::MirrorSide(around))) continue;
+      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, Mirror(around))) continue;
       if (around == side) {
         AddFakeCoordData(nextCoord, color, side, side, nextCoord, chainCount + 1);
         continue;
@@ -225,7 +276,7 @@ void HintPatternFinder::AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side si
                                          Int2 lastCoord, std::int32_t count) {
   // `beyond` pieces of the chain lie past the slot in the walk's direction, the rest before it.
   const std::int32_t beyond = std::abs(lastCoord.x - fakeSlot.x) + std::abs(lastCoord.y - fakeSlot.y);
-  const Side behind = SideUtil::MirrorSide(iterationSide);
+  const Side behind = Mirror(iterationSide);
   auto& entries = _slotToHintData[Index(fakeSlot)];
   for (FakeSlotHintData& entry : entries) {
     if (entry.FakeColor != color || entry.SideToSwap != sideToSwap) continue;
@@ -266,10 +317,13 @@ void HintPatternFinder::MakePatterns(PatternList& patterns) {
 }
 
 void HintPatternFinder::FindPatterns(PatternList& patterns) {
-  Cancel();
-  TakeSnapshot();
-  FindPossibleChunks(async::CancellationToken::None());
-  FindHintChunks();
+  if (!HoldsWalkOfCurrentBoard()) {
+    Cancel();
+    TakeSnapshot();
+    FindPossibleChunks(async::CancellationToken::None());
+    FindHintChunks();
+    _walkKept = true;
+  }
   MakePatterns(patterns);
 }
 
@@ -298,14 +352,21 @@ void HintPatternFinder::FindRankedPatterns(PatternList& patterns) {
 void HintPatternFinder::FindAHint() {
   Initialize();
   Cancel();
-  TakeSnapshot();
   _walkCompleted = false;
   _pollsSinceStart = 0;
+  if (HoldsWalkOfCurrentBoard()) {
+    // Nothing the walk read has changed: its result lands on the poll a new walk's would.
+    _walkedHere = true;
+    _walkCompleted = true;
+    return;
+  }
+  TakeSnapshot();
   if (_searchOnCallingThread) {
     _walkedHere = true;
     if (FindPossibleChunks(async::CancellationToken::None())) {
       FindHintChunks();
       _walkCompleted = true;
+      _walkKept = true;
     }
     return;
   }
@@ -327,6 +388,7 @@ bool HintPatternFinder::PollFinished() {
     _worker->Join();
   if (!_walkCompleted) return false;
   _walkCompleted = false;
+  _walkKept = true;
   // The board has not changed since the snapshot: any change would have cancelled the search.
   const std::size_t from = _hintData->HintPatterns.size();
   MakePatterns(_hintData->HintPatterns);

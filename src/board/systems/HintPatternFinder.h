@@ -11,10 +11,16 @@
 // A player with no frame to keep (the headless bot) may have FindAHint walk on the calling thread instead: the
 // walk reads the same snapshot and its result lands on the same poll, so the game plays alike, without the
 // hand-off to the worker and back.
+//
+// A finished walk is kept with the board's change count, the region and the swap under way (none) it was
+// read at. While none of those has moved, a search reads the board as the kept walk did, so it reuses the
+// walk and only makes the patterns again: the plain search then also leaves a search in flight alone.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/model/data/BeadColor.h"
@@ -32,6 +38,7 @@ class Worker;
 namespace tilvane::board {
 
 class BoardOperationsValidator;
+class FrameDataContainer;
 class HintData;
 class SessionDataContainer;
 class Slot;
@@ -68,6 +75,8 @@ class HintPatternFinder {
   // Stops a running search and waits for its thread; nothing of it reaches HintData.
   void Cancel();
   bool IsSearching() const;
+  // The kept walk was read from the board as it stands now, so a search would make the same patterns from it.
+  bool HoldsWalkOfCurrentBoard() const;
   // FindAHint walks at once on the calling thread, not on the worker. Takes effect from the next search.
   void SetSearchOnCallingThread(bool onCallingThread) { _searchOnCallingThread = onCallingThread; }
 
@@ -85,6 +94,9 @@ class HintPatternFinder {
     bool validForSwapping = false;
     // Bit per straight side (Right, Top, Left, Bottom): a swap towards it is valid.
     std::uint8_t swapSides = 0;
+    // Bit per straight side: no wall on it; and the neighbour there. Read only for a cell valid for swapping.
+    std::uint8_t open = 0;
+    std::array<Slot*, 4> neighbours{};
   };
   struct Pending {
     bool present = false;
@@ -92,6 +104,17 @@ class HintPatternFinder {
     BeadColor color = BeadColor::None;
     Side sideToSwap = Side::Null;
   };
+
+  // What a walk's reads depend on beyond the cells it walks.
+  struct BoardKey {
+    const void* regionSlots = nullptr;
+    std::size_t regionSize = 0;
+    std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    std::uint64_t revision = 0;
+    bool operator==(const BoardKey&) const = default;
+  };
+  // None when the board cannot tell a change: a cell that does not follow its count, or a swap under way.
+  std::optional<BoardKey> CurrentBoardKey() const;
 
   void TakeSnapshot();
   // The walk, on the snapshot only; false when cancelled.
@@ -119,11 +142,15 @@ class HintPatternFinder {
   HintPatternHandler* _hintPatternHandler = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
   HintData* _hintData = nullptr;
+  FrameDataContainer* _frameDataContainer = nullptr;
 
   std::int32_t _minX = 0, _maxX = -1, _minY = 0, _maxY = -1, _width = 0;
   std::vector<Cell> _cells;
   // The candidates of each cell, by cell index.
   std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
+  // The key of the last snapshot, and whether the walk over it finished and is kept.
+  std::optional<BoardKey> _snapshotKey;
+  bool _walkKept = false;
   std::unique_ptr<async::Worker> _worker;
   bool _searchOnCallingThread = false;
   // A walk made on the calling thread whose result has not been taken yet.

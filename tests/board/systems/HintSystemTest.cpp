@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <random>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "board/model/core/HintData.h"
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/core/TutorialData.h"
+#include "board/model/core/UserActionData.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/SideUtil.h"
 #include "board/systems/HintPatternFinder.h"
@@ -356,6 +358,81 @@ TEST_F(HintSystemTest, ASearchOnTheCallingThreadLandsOnTheWorkersPollWithTheSame
     EXPECT_EQ(here.frames, worker.frames);
     EXPECT_FALSE(here.patterns.empty());
     EXPECT_EQ(here.patterns, worker.patterns);
+  }
+}
+
+// A pattern as the tests compare them: kind, key cell, direction and pieces.
+struct Shape {
+  PatternType type;
+  const Slot* key;
+  Side direction;
+  Pattern::ItemStackList pieces;
+  bool operator==(const Shape&) const = default;
+};
+std::vector<Shape> Shapes(const std::vector<std::shared_ptr<Pattern>>& patterns) {
+  std::vector<Shape> shapes;
+  for (const auto& pattern : patterns)
+    shapes.push_back({pattern->type, pattern->keyNode, pattern->hintMoveDirection, *pattern->itemStacks});
+  return shapes;
+}
+
+// One finder kept over a board that keeps changing finds, after every change, what a new finder finds on it,
+// and walks the board again exactly when something it read has changed.
+TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterAChange) {
+  auto board = Board({"rgbyrgby", "grrbgyyr", "bbyrrgbg", "yrgbbyrr", "rgbyrgby", "gyrgbyrg", "byrrgbyb", "rbgyygbr"});
+  auto& finder = board->Get<HintPatternFinder>();
+  int walkedLines = 0;
+  finder.SetLineHook([&](const async::CancellationToken&) { ++walkedLines; });
+  const auto searchBoth = [&] {
+    walkedLines = 0;
+    std::vector<std::shared_ptr<Pattern>> kept, fresh;
+    finder.FindPatterns(kept);
+    board->Container().Instantiate<HintPatternFinder>()->FindPatterns(fresh);
+    EXPECT_EQ(Shapes(kept), Shapes(fresh));
+    return walkedLines > 0;
+  };
+  EXPECT_TRUE(searchBoth());
+  EXPECT_FALSE(searchBoth()) << "nothing changed";
+
+  // The game's own search on the unchanged board reuses the walk too, and lands on its usual poll.
+  StableFrame(*board);
+  StableFrame(*board);
+  EXPECT_TRUE(board->Session<HintData>().IsFindingPatternFinished);
+  EXPECT_EQ(walkedLines, 0);
+  EXPECT_EQ(Shapes(board->Session<HintData>().HintPatterns), [&] {
+    std::vector<std::shared_ptr<Pattern>> fresh;
+    board->Container().Instantiate<HintPatternFinder>()->FindPatterns(fresh);
+    return Shapes(fresh);
+  }());
+  board->System<HintSystem>().ResetSystem();
+
+  board->Swap({0, 0}, {1, 0});
+  EXPECT_TRUE(searchBoth()) << "a swap under way";
+  EXPECT_TRUE(searchBoth()) << "still under way";
+  board->EndFrame();
+  EXPECT_TRUE(searchBoth()) << "the swap is over";
+  EXPECT_FALSE(searchBoth());
+
+  // Random changes, a few cells at a time, so that most cells are kept from one search to the next.
+  std::mt19937 random(7);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const BeadColor colors[] = {BeadColor::Red, BeadColor::Green, BeadColor::Blue, BeadColor::Yellow};
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    for (int change = pick(3) + 1; change > 0; --change) {
+      Slot& slot = board->SlotAt({pick(8), pick(8)});
+      switch (pick(3)) {
+        case 0: board->Put(slot, board->Bead(colors[pick(4)])); break;
+        case 1: slot.IsLockedBy(LockCause::Gravity) ? slot.Unlock() : slot.Lock(LockCause::Gravity); break;
+        default:
+          if (slot.CurrentItemStack)
+            slot.SetCurrentItemStack(nullptr);
+          else
+            board->Put(slot, board->Bead(colors[pick(4)]));
+          break;
+      }
+    }
+    EXPECT_TRUE(searchBoth());
   }
 }
 
