@@ -1,6 +1,8 @@
 #include "live_events/screens/ParrotMessageController.h"
 
+#include "live_events/screens/LiveEventText.h"
 #include "platform/core/Random.h"
+#include "platform/di/Injector.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
@@ -18,6 +20,12 @@ int ParrotMessageController::MessageIndex(int step, int totalSteps, int messageC
   return randomInBetween;
 }
 
+void ParrotMessageController::Inject(di::Injector& in) { in.Optional(_strings); }
+
+std::string ParrotMessageController::Message(std::size_t index) const {
+  return LiveEventText(_strings, index < messageKeys.size() ? messageKeys[index] : std::string{}, messages[index]);
+}
+
 void ParrotMessageController::Start() {
   if (button != nullptr) button->onClick.Add([this] { FadeOut(); });
 }
@@ -27,7 +35,7 @@ void ParrotMessageController::ShowParrotMessage(int step, int totalSteps) {
   const int between = count >= 3 ? core::Random::Range(1, count - 1) : 0;
   const int index = MessageIndex(step, totalSteps, count, between);
   if (index < 0) return;
-  if (messageText != nullptr) messageText->SetText(text::Format(messages[static_cast<std::size_t>(index)], step));
+  if (messageText != nullptr) messageText->SetText(text::Format(Message(static_cast<std::size_t>(index)), step));
   if (canvasGroup == nullptr) return;
   tween::TweenManager::Instance().KillTarget(this);
   canvasGroup->alpha = 0.0f;

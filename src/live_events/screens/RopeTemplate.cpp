@@ -112,6 +112,7 @@ ParrotWithJarController& ParrotWithJar(GameObject& rope) {
   message.canvasGroup->alpha = 0.0f;
   message.button = &bubble.AddComponent<gui::Button>();
   message.messageText = &Label(bubble, "Text", 22, {240, 80}, {}, Ink);
+  message.messageKeys = {"parrot.firstJar", "parrot.winsInARow", "parrot.jarsFull", "parrot.allJarsFull"};
   message.messages = {"My first jar! {0} in a row!", "{0} wins in a row, keep going!", "{0} jars full, what a streak!",
                       "All {0} jars are full!"};
   parrot.parrotMessage = &message;

@@ -186,6 +186,22 @@ TEST_F(SmallEventViewsTest, TheSuperBallPopupSpeaksTheSelectedLanguage) {
   EXPECT_EQ(popup.description->GetText(), "سوپر توپ مال توست!");
 }
 
+// The parrot's bubble reads its messages from the string table in the selected language, and says the
+// template's own text for a key the table lacks.
+TEST_F(SmallEventViewsTest, TheParrotsBubbleSpeaksTheSelectedLanguage) {
+  std::unique_ptr<app::StringDatabase> strings = app::StringDatabase::Load();
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  c.Bind<app::StringDatabase>().FromInstance(*strings);
+  auto& bubble = Make<ParrotMessageController>("Message");
+  bubble.messageKeys = {"parrot.firstJar", "parrot.noSuchMessage"};
+  bubble.messages = {"first {0}", "last {0}"};
+  bubble.messageText = &bubble.gameObject().AddComponent<gui::Text>();
+  bubble.ShowParrotMessage(1, 5);
+  EXPECT_EQ(bubble.messageText->GetText(), "اولین شیشه‌ام! 1 برد پشت سر هم!");
+  bubble.ShowParrotMessage(5, 5);
+  EXPECT_EQ(bubble.messageText->GetText(), "last 5");
+}
+
 TEST_F(SmallEventViewsTest, TheBarsLinesSplitItIntoTheWinsNeeded) {
   const engine::Vector3 start{0, 0, 0}, end{8, 0, 0};
   const auto one = SuperBallProgressbarInstantiator::LinePositions(1, start, end);
