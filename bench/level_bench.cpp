@@ -15,8 +15,8 @@
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/SdlRenderer.h"
 #include "support/Harness.h"
+#include "OffscreenDrawing.h"
 
 namespace {
 
@@ -87,21 +87,16 @@ void BM_LevelFrameDrawnAt720x1280(benchmark::State& state) {
     state.SkipWithError("the level never waited for a move");
     return;
   }
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
   testing::Harness& harness = level.Harness();
-  harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(harness, state);
+  if (!drawing.Drawing()) return;
   harness.RunFrames(2);  // the textures of what the board shows are made once
   long redrawn = 0;
   for (auto _ : state) {
     harness.Frame();
-    redrawn += renderer->LastFrameRedrawnPixels();
+    redrawn += drawing.Renderer().LastFrameRedrawnPixels();
   }
   state.counters["redrawn"] = benchmark::Counter(static_cast<double>(redrawn), benchmark::Counter::kAvgIterations);
-  harness.Engine().SetRenderer(&harness.Renderer());
 }
 BENCHMARK(BM_LevelFrameDrawnAt720x1280)->Unit(benchmark::kMillisecond);
 

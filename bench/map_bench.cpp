@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/composition/GameRoot.h"
 #include "app/services/MapData.h"
@@ -20,8 +21,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/EventSystem.h"
-#include "platform/render/SdlRenderer.h"
 #include "support/Harness.h"
+#include "OffscreenDrawing.h"
 
 namespace {
 
@@ -82,15 +83,8 @@ class Walkers {
 
 void MapFrame(benchmark::State& state, bool drawn) {
   MapScene map;
-  std::unique_ptr<render::SdlRenderer> renderer;
-  if (drawn) {
-    renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-    if (!renderer) {
-      state.SkipWithError("no offscreen surface");
-      return;
-    }
-    map.harness.Engine().SetRenderer(renderer.get());
-  }
+  std::optional<bench::OffscreenDrawing> drawing;
+  if (drawn && !drawing.emplace(map.harness, state).Drawing()) return;
   auto& camera = map.scene->Container().Resolve<meta::CameraMotionController>();
   Walkers walkers(map.scene->Container().Resolve<meta::CharactersManager>());
   bool right = true;
@@ -107,7 +101,6 @@ void MapFrame(benchmark::State& state, bool drawn) {
     if (++frames % 60 == 0) glide();
   }
   state.counters["ground"] = map.scene->Container().Resolve<app::MapData>().CurrentActiveGround != nullptr;
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK_CAPTURE(MapFrame, headless, false)->Name("BM_MapFrameWithTheCameraGlidingAndTwoWalkers")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MapFrame, drawn_720x1280, true)->Name("BM_MapFrameDrawnAt720x1280")->Unit(benchmark::kMillisecond);

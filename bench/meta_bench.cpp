@@ -51,11 +51,11 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/EventSystem.h"
-#include "platform/render/SdlRenderer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
 #include "support/Harness.h"
 #include "ui/kit/PopupUIController.h"
+#include "OffscreenDrawing.h"
 
 namespace {
 
@@ -323,17 +323,12 @@ void BM_MapFrameWithHudAndPopupDrawnAt720x1280(benchmark::State& state) {
   Game game;
   std::unique_ptr<di::Context> scene = game.Compose();
   game.harness.RunFrames(120);  // the ground, its objects' first looks and the opening zoom-in
-  std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  game.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(game.harness, state);
+  if (!drawing.Drawing()) return;
   scene->Container().Resolve<meta::PopupManager>().ShowPopup<meta::LivesPopupHandler>();
   game.harness.RunFrames(60);  // the popup's entrance, and the textures of what the view shows
   for (auto _ : state) game.harness.Frame();
   state.counters["popup"] = scene->Container().Resolve<meta::PopupManager>().GetCurrentPopup() != nullptr;
-  game.harness.Engine().SetRenderer(&game.harness.Renderer());
 }
 BENCHMARK(BM_MapFrameWithHudAndPopupDrawnAt720x1280)->Unit(benchmark::kMillisecond);
 

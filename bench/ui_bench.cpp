@@ -46,7 +46,6 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/RectTransform.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/engine/Screen.h"
 #include "storage/CoreGameData.h"
 #include "storage/KnightRaceData.h"
@@ -64,6 +63,7 @@
 #include "app/config/ProfileAvatarsConfig.h"
 #include "ui/settings/EditProfileController.h"
 #include "ui/settings/SettingsController.h"
+#include "OffscreenDrawing.h"
 
 namespace {
 
@@ -170,12 +170,8 @@ BENCHMARK(BM_TaskListWithTwelveCardsToItsFirstFrame)->Unit(benchmark::kMilliseco
 // clock, whenever it has ended).
 void BM_TaskListFrameDrawnWithTheStarFlight(benchmark::State& state) {
   MapWithTasks map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   meta::TaskListController* list = nullptr;
   meta::TaskListEntityController* card = nullptr;
   auto fly = [&] {
@@ -195,7 +191,6 @@ void BM_TaskListFrameDrawnWithTheStarFlight(benchmark::State& state) {
     }
     map.harness.Frame();
   }
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_TaskListFrameDrawnWithTheStarFlight)->Unit(benchmark::kMillisecond);
 
@@ -230,12 +225,8 @@ BENCHMARK(BM_TutorialOverlayFrameFollowingADeepTarget)->Unit(benchmark::kMicrose
 // the last card and four arrows following cards.
 void BM_TutorialOverlayOverTheTaskListFrameDrawn(benchmark::State& state) {
   MapWithTasks map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   meta::TaskListController& list = map.Open();
   map.harness.RunFrames(2);
   auto& overlay = *map.scene->Container().Resolve<meta::flow::tutorials::TutorialCanvasController::Factory>().Create();
@@ -252,7 +243,6 @@ void BM_TutorialOverlayOverTheTaskListFrameDrawn(benchmark::State& state) {
   overlay.ShowTextPanel("Spend your star on the first task.", {0, 260}, app::CharacterType::Morvessa);
   map.harness.RunFrames(2);
   for (auto _ : state) map.harness.Frame();
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_TutorialOverlayOverTheTaskListFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -281,12 +271,8 @@ BENCHMARK(BM_FeatureTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond
 // One frame drawn offscreen at 720 x 1280 with that first step over its host popup.
 void BM_FeatureTutorialStepOverItsHostPopupFrameDrawn(benchmark::State& state) {
   MapWithTasks map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   meta::TaskListController& list = map.Open();
   map.harness.RunFrames(2);
   auto& host = *list.gameObject().GetComponent<gui::RectTransform>();
@@ -294,7 +280,6 @@ void BM_FeatureTutorialStepOverItsHostPopupFrameDrawn(benchmark::State& state) {
   map.scene->Container().Resolve<meta::TutorialManager>().StartKnightRaceTutorial(host, info, nullptr);
   map.harness.RunFrames(2);
   for (auto _ : state) map.harness.Frame();
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_FeatureTutorialStepOverItsHostPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -350,16 +335,11 @@ BENCHMARK(BM_LeagueTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond)
 // One frame drawn offscreen at 720 x 1280 with the league tutorial's sample leaderboard in the hole over its popup.
 void BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn(benchmark::State& state) {
   MapWithLeaguePopup map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   map.Start();
   map.RunToTheLeaderboard();
   for (auto _ : state) map.harness.Frame();
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -401,16 +381,11 @@ BENCHMARK(BM_CatTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond);
 // One frame drawn offscreen at 720 x 1280 with the cat's first step over her screen.
 void BM_CatTutorialStepOverItsScreenFrameDrawn(benchmark::State& state) {
   MapWithCatScreen map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   map.Start();
   map.harness.RunFrames(2);
   for (auto _ : state) map.harness.Frame();
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_CatTutorialStepOverItsScreenFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -473,16 +448,11 @@ BENCHMARK(BM_ProfilePopupWithTwentyFourAvatarsToItsGrid)->Unit(benchmark::kMilli
 // One frame drawn offscreen at 720x1280 over the map with the settings popup open.
 void BM_SettingsPopupFrameDrawn(benchmark::State& state) {
   MapWithTasks map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   map.scene->Container().Resolve<ui::SettingsController::Factory>().Create();
   map.harness.RunFrames(60);
   for (auto _ : state) map.harness.Frame();
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_SettingsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -537,12 +507,8 @@ struct Shown {
 template <class Start>
 void DrawnFrames(benchmark::State& state, Start start) {
   MapWithTasks map;
-  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
-  if (!renderer) {
-    state.SkipWithError("no offscreen surface");
-    return;
-  }
-  map.harness.Engine().SetRenderer(renderer.get());
+  bench::OffscreenDrawing drawing(map.harness, state);
+  if (!drawing.Drawing()) return;
   Shown shown = start(map);
   if (shown.object == nullptr) {
     state.SkipWithError("nothing to show");
@@ -554,7 +520,6 @@ void DrawnFrames(benchmark::State& state, Start start) {
     }
     map.harness.Engine().DestroyImmediate(*shown.object);
   }
-  map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 
 // The fast-forward tape over the whole screen, its noise and lines new each frame.
