@@ -51,6 +51,8 @@ class CarpetSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   std::unordered_set<Tile*> _addedCarpets;
   std::vector<Slot*> _allCarpets;
+  // The outline was drawn since its last Clear; only this system draws it.
+  bool _outlineDrawn = false;
 };
 
 }  // namespace tilvane::board

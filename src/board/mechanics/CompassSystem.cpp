@@ -94,7 +94,7 @@ void CompassSystem::Update(float) {
   } else if (_waitingForStableState) {
     HandleCompassRotation();
   }
-  if (_boardStabilityHandler->IsInStableWaitingState()) _recentlyHitCompasses.clear();
+  if (!_recentlyHitCompasses.empty() && _boardStabilityHandler->IsInStableWaitingState()) _recentlyHitCompasses.clear();
 }
 
 void CompassSystem::TryHitCompass(const ItemHitData& hit) {

@@ -58,8 +58,9 @@ void CottonCandyConeSystem::Update(float dt) {
     if (!destroyed || !destroyed->IsTypeOf({ItemType::CottonCandyCone})) continue;
     if (Slot* slot = _hitData->DestroyedItemSlot(i)) Unroll(*slot);
   }
-  CountDown(_pendingDelayedConeHits, _pendingConeHits, dt);
-  CountDown(_pendingDelayedConeSpreads, _pendingConeSpreads, dt);
+  // Tested here rather than inside: an empty count-down then costs no call.
+  if (!_pendingDelayedConeHits.empty()) CountDown(_pendingDelayedConeHits, _pendingConeHits, dt);
+  if (!_pendingDelayedConeSpreads.empty()) CountDown(_pendingDelayedConeSpreads, _pendingConeSpreads, dt);
   for (Slot* slot : _pendingConeHits)
     if (!slot->HasItem(ItemType::CottonCandy)) _generalHitActivationSystem->ActiveSlotHit(slot);
   for (Slot* slot : _pendingConeSpreads)

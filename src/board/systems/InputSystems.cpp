@@ -25,6 +25,7 @@ void InputSystem::Initialize() {
 void InputSystem::Apply(std::unique_ptr<Command> command) {
   if (!command || !_sessionInputData || _sessionInputData->IsLocked()) return;
   _inputQueue.push_back(std::move(command));
+  Wake();
 }
 
 void InputSystem::Update(float) {
@@ -34,6 +35,8 @@ void InputSystem::Update(float) {
     _inputQueue.pop_front();
     Execute(*command);
   }
+  // Nothing is queued: nothing to do until Apply queues a command.
+  SleepUntilWoken();
 }
 
 void SwapSystem::Inject(di::Injector& in) {

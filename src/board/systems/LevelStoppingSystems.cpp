@@ -64,11 +64,17 @@ void LevelStoppingSystem::Reset() {
 }
 
 void LevelStoppingSystem::Update(float dt) {
-  UpdateTargetTrackers();
+  if (HasRecordsToTrack()) UpdateTargetTrackers();
   UpdateStopConditions(dt);
   DetermineLevelStopping();
   CheckForceStabilization();
   WaitForBoardStabilityToStopTheGame();
+}
+
+bool LevelStoppingSystem::HasRecordsToTrack() const {
+  return !_hitData->DestroyedItems.empty() || !_hitData->DestroyedTiles.empty() ||
+         !_hitData->ItemsStartedBeingHit.empty() || !_createdObjectsData->Items.empty() ||
+         !_createdObjectsData->Tiles.empty();
 }
 
 void LevelStoppingSystem::UpdateTargetTrackers() {
@@ -106,9 +112,12 @@ void LevelStoppingSystem::DetermineLevelStopping() {
 }
 
 bool LevelStoppingSystem::AreAllTargetsReached() const {
-  for (const auto& tracker : _targetData->TargetTrackers)
-    if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
-  return true;
+  // Neither answer depends on the current region.
+  return _allTargetsReached.Get(*_targetData, 0, [this] {
+    for (const auto& tracker : _targetData->TargetTrackers)
+      if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
+    return true;
+  });
 }
 
 bool LevelStoppingSystem::ShouldStop() const {
