@@ -62,6 +62,10 @@ bool CarpetSystem::IsSpreadingHit(Slot& slot) const {
 }
 
 void CarpetSystem::Update(float) {
+  if (!_hitData->SlotHitsToCauses.empty() || !_addedCarpets.empty() || _outlineDrawn) SpreadCarpets();
+}
+
+void CarpetSystem::SpreadCarpets() {
   for (const auto& [slot, causes] : _hitData->SlotHitsToCauses) {
     if (!slot || HasCarpet(slot) || !IsSpreadingHit(*slot)) continue;
     if (!std::any_of(causes.begin(), causes.end(), [](const Slot* cause) { return HasCarpet(cause); })) continue;

@@ -42,6 +42,8 @@ class CarpetSystem : public GameplaySystem {
   }
 
  private:
+  // Apart from Update, so that a step without hits or new carpet costs no set-up of the walk.
+  [[gnu::noinline]] void SpreadCarpets();
   bool IsSpreadingHit(Slot& slot) const;
 
   ITileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;

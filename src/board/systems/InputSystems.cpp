@@ -56,6 +56,10 @@ Slot* SwapSystem::DetermineDestinationSlot(const RequestedSwapData& swapData) co
 }
 
 void SwapSystem::Update(float) {
+  if (!_userActionData->RequestedSwaps.empty()) ExecuteRequestedSwaps();
+}
+
+void SwapSystem::ExecuteRequestedSwaps() {
   for (const auto& request : _userActionData->RequestedSwaps) {
     Slot* origin = request->ItemStack ? request->ItemStack->ParentSlot() : nullptr;
     if (!_boardOperationsValidator->IsValidForSwapping(origin, request->Direction)) continue;
@@ -101,6 +105,10 @@ void SwapRestorationSystem::Initialize() {
 }
 
 void SwapRestorationSystem::Update(float) {
+  if (!_userActionData->ExecutedSwaps.empty()) CheckExecutedSwaps();
+}
+
+void SwapRestorationSystem::CheckExecutedSwaps() {
   for (const auto& swap : _userActionData->ExecutedSwaps) {
     Slot& origin = *swap->OriginSlot;
     Slot& destination = *swap->DestinationSlot;

@@ -62,8 +62,6 @@ class LevelStoppingSystem : public GameplaySystem {
   friend class debug_panel::DebuggerManager;
   void FinishGameByDebugger(LevelResult result);
 
-  // Whether the step destroyed, hit or created anything a goal may count.
-  bool HasRecordsToTrack() const;
   void UpdateTargetTrackers();
   void UpdateStopConditions(float dt);
   void DetermineLevelStopping();

@@ -64,17 +64,15 @@ void LevelStoppingSystem::Reset() {
 }
 
 void LevelStoppingSystem::Update(float dt) {
-  if (HasRecordsToTrack()) UpdateTargetTrackers();
+  // Most steps count nothing and have no result pending: those parts are then not even called.
+  if (!_hitData->DestroyedItems.empty() || !_hitData->DestroyedTiles.empty() ||
+      !_hitData->ItemsStartedBeingHit.empty() || !_createdObjectsData->Items.empty() ||
+      !_createdObjectsData->Tiles.empty())
+    UpdateTargetTrackers();
   UpdateStopConditions(dt);
   DetermineLevelStopping();
-  CheckForceStabilization();
-  WaitForBoardStabilityToStopTheGame();
-}
-
-bool LevelStoppingSystem::HasRecordsToTrack() const {
-  return !_hitData->DestroyedItems.empty() || !_hitData->DestroyedTiles.empty() ||
-         !_hitData->ItemsStartedBeingHit.empty() || !_createdObjectsData->Items.empty() ||
-         !_createdObjectsData->Tiles.empty();
+  if (_tempResult != LevelResult::None) CheckForceStabilization();
+  if (_isStopped && !_isGameFinished) WaitForBoardStabilityToStopTheGame();
 }
 
 void LevelStoppingSystem::UpdateTargetTrackers() {
