@@ -35,6 +35,7 @@ void CarpetSystem::OnBoardCreationComplete() {
   _tileBorderPresentationHandler->Initialize(TileType::Carpet, _prefabs->carpetBorder);
   for (Slot* slot : SlotContainer->GetAllSlots())
     if (HasCarpet(slot)) _tileBorderPresentationHandler->UpdateSlotAndAdjacentSlotsBorder(*slot, true);
+  _outlineDrawn = true;
 }
 
 void CarpetSystem::OnRegionChange(const Region*) {
@@ -61,14 +62,24 @@ bool CarpetSystem::IsSpreadingHit(Slot& slot) const {
 }
 
 void CarpetSystem::Update(float) {
+  if (!_hitData->SlotHitsToCauses.empty() || !_addedCarpets.empty() || _outlineDrawn) SpreadCarpets();
+}
+
+void CarpetSystem::SpreadCarpets() {
   for (const auto& [slot, causes] : _hitData->SlotHitsToCauses) {
     if (!slot || HasCarpet(slot) || !IsSpreadingHit(*slot)) continue;
     if (!std::any_of(causes.begin(), causes.end(), [](const Slot* cause) { return HasCarpet(cause); })) continue;
     if (slot->CanAddCarpet()) AddCarpet(*slot);
   }
-  if (!_addedCarpets.empty()) _tileBorderPresentationHandler->SetupAllBorders(_allCarpets);
-  _addedCarpets.clear();
-  _tileBorderPresentationHandler->Clear();
+  if (!_addedCarpets.empty()) {
+    _tileBorderPresentationHandler->SetupAllBorders(_allCarpets);
+    _outlineDrawn = true;
+    // Only here: clearing a hash set wipes its buckets even when it is empty.
+    _addedCarpets.clear();
+  }
+  // The outline has nothing to forget when nothing was drawn since it last did.
+  if (_outlineDrawn) _tileBorderPresentationHandler->Clear();
+  _outlineDrawn = false;
 }
 
 }  // namespace tilvane::board

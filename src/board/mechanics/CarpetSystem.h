@@ -42,6 +42,8 @@ class CarpetSystem : public GameplaySystem {
   }
 
  private:
+  // Apart from Update, so that a step without hits or new carpet costs no set-up of the walk.
+  [[gnu::noinline]] void SpreadCarpets();
   bool IsSpreadingHit(Slot& slot) const;
 
   ITileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
@@ -51,6 +53,8 @@ class CarpetSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   std::unordered_set<Tile*> _addedCarpets;
   std::vector<Slot*> _allCarpets;
+  // The outline was drawn since its last Clear; only this system draws it.
+  bool _outlineDrawn = false;
 };
 
 }  // namespace tilvane::board

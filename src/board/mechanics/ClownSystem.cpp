@@ -36,6 +36,10 @@ void ClownSystem::OnRegionChange(const Region*) {
 }
 
 void ClownSystem::Update(float) {
+  if (_userActionData->IsAnyActionDoneByUser() || !_hitData->ItemsStartedBeingHit.empty() || _waitingForClownHatHit) UpdateHats();
+}
+
+void ClownSystem::UpdateHats() {
   if (_userActionData->IsAnyActionDoneByUser()) {
     _hitClownHats.clear();
     _waitingForClownHatHit = true;

@@ -33,6 +33,8 @@ class ClownSystem : public GameplaySystem {
   void Update(float dt) override;
 
  private:
+  // Apart from Update, so that a step without a move or a hit while no hat waits costs no set-up of the walk.
+  [[gnu::noinline]] void UpdateHats();
   void TakeLayerOff(const std::shared_ptr<Item>& hat);
   void GrowLayer(Item& hat);
   void CollectClown(const Item& hat);

@@ -32,6 +32,10 @@ std::optional<TargetItem> CombinationExplosiveTargetSystem::GoalOf(ExplosionType
 }
 
 void CombinationExplosiveTargetSystem::Update(float) {
+  if (!_explosionActivationData->ActivatedCombinations().empty()) CountCombinations();
+}
+
+void CombinationExplosiveTargetSystem::CountCombinations() {
   for (const CombinationExplosionProcessingData& combination : _explosionActivationData->ActivatedCombinations()) {
     std::optional<TargetItem> goal = GoalOf(combination.ExplosionType);
     if (!goal) continue;

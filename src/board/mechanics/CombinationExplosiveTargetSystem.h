@@ -24,6 +24,8 @@ class CombinationExplosiveTargetSystem : public GameplaySystem {
   static std::optional<TargetItem> GoalOf(ExplosionType explosionType);
 
  private:
+  // Apart from Update, so that a step that fired no combination costs no set-up of the walk.
+  [[gnu::noinline]] void CountCombinations();
   TargetManager* _targetManager = nullptr;
   ExplosionActivationData* _explosionActivationData = nullptr;
 };

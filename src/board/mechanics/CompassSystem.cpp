@@ -83,6 +83,11 @@ void CompassSystem::FindCompassesInBoard() {
 }
 
 void CompassSystem::Update(float) {
+  if (!_hitData->ItemsStartedBeingHit.empty() || _userActionData->IsAnyActionDoneByUser() || _waitingForStableState ||
+      !_recentlyHitCompasses.empty()) UpdateCompasses();
+}
+
+void CompassSystem::UpdateCompasses() {
   for (std::size_t i = 0; i < _hitData->ItemsStartedBeingHit.size(); ++i) {
     // Held, as a hit may end the compass's life on the board.
     const std::shared_ptr<ItemHitData> hit = _hitData->ItemsStartedBeingHit[i];
@@ -94,7 +99,7 @@ void CompassSystem::Update(float) {
   } else if (_waitingForStableState) {
     HandleCompassRotation();
   }
-  if (_boardStabilityHandler->IsInStableWaitingState()) _recentlyHitCompasses.clear();
+  if (!_recentlyHitCompasses.empty() && _boardStabilityHandler->IsInStableWaitingState()) _recentlyHitCompasses.clear();
 }
 
 void CompassSystem::TryHitCompass(const ItemHitData& hit) {

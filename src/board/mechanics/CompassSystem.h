@@ -45,6 +45,8 @@ class CompassSystem : public GameplaySystem {
   const CompassData* DataOf(const Item& compass) const;
 
  private:
+  // Apart from Update, so that a step without a move or a hit while no compass waits costs no set-up of the walk.
+  [[gnu::noinline]] void UpdateCompasses();
   void SetupCompassesAnimations();
   void FindCompassesInBoard();
   void TryHitCompass(const ItemHitData& hit);

@@ -10,10 +10,11 @@ void ConditionWaiterSystem::RegisterConditionAction(std::function<bool()> condit
   if (!condition) throw std::invalid_argument("condition");
   if (!action) throw std::invalid_argument("action");
   _conditionalActions.push_back({std::move(condition), std::move(action), std::move(onDispose), timeout, 0.0f});
+  Wake();
 }
 
 void ConditionWaiterSystem::Update(float dt) {
-  if (_conditionalActions.empty()) return;
+  if (_conditionalActions.empty()) return SleepUntilWoken();
   // Callbacks may register more: walk this step's list apart, and keep what it leaves ahead of the newcomers.
   _walking.swap(_conditionalActions);
   std::size_t kept = 0;

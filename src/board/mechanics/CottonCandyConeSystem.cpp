@@ -51,6 +51,14 @@ void CottonCandyConeSystem::Initialize() {
 }
 
 void CottonCandyConeSystem::Update(float dt) {
+  if (!_hitData->DestroyedItems.empty() || !_pendingDelayedConeHits.empty() || !_pendingDelayedConeSpreads.empty() ||
+      !_pendingConeHits.empty() || !_pendingConeSpreads.empty())
+    UpdateCones(dt);
+  if (++_targetLockedFrames >= GoalLockFrames && _targetTracker && _targetTracker->IsLocked())
+    _targetTracker->UnlockTargetChecking();
+}
+
+void CottonCandyConeSystem::UpdateCones(float dt) {
   _pendingConeHits.clear();
   _pendingConeSpreads.clear();
   for (std::size_t i = 0; i < _hitData->DestroyedItems.size(); ++i) {
@@ -58,15 +66,13 @@ void CottonCandyConeSystem::Update(float dt) {
     if (!destroyed || !destroyed->IsTypeOf({ItemType::CottonCandyCone})) continue;
     if (Slot* slot = _hitData->DestroyedItemSlot(i)) Unroll(*slot);
   }
-  CountDown(_pendingDelayedConeHits, _pendingConeHits, dt);
-  CountDown(_pendingDelayedConeSpreads, _pendingConeSpreads, dt);
+  if (!_pendingDelayedConeHits.empty()) CountDown(_pendingDelayedConeHits, _pendingConeHits, dt);
+  if (!_pendingDelayedConeSpreads.empty()) CountDown(_pendingDelayedConeSpreads, _pendingConeSpreads, dt);
   for (Slot* slot : _pendingConeHits)
     if (!slot->HasItem(ItemType::CottonCandy)) _generalHitActivationSystem->ActiveSlotHit(slot);
   for (Slot* slot : _pendingConeSpreads)
     if (_helper->IsValidSlotForCottonCandyConeCoverage(*slot, ItemType::CottonCandy))
       _helper->CreateCottonCandy(*slot, ItemType::CottonCandy);
-  if (++_targetLockedFrames >= GoalLockFrames && _targetTracker && _targetTracker->IsLocked())
-    _targetTracker->UnlockTargetChecking();
 }
 
 void CottonCandyConeSystem::CountDown(std::vector<DelayedSlotActionData>& delayed, std::vector<Slot*>& due, float dt) {

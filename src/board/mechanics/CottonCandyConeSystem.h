@@ -40,6 +40,8 @@ class CottonCandyConeSystem : public GameplaySystem {
   Side ChooseDirection(const Slot& coneSlot) const;
 
  private:
+  // Apart from Update, so that a step with no cone destroyed or due costs no set-up of the walk.
+  [[gnu::noinline]] void UpdateCones(float dt);
   struct DelayedSlotActionData {
     float Delay = 0;
     board::Slot* Slot = nullptr;

@@ -72,6 +72,12 @@ bool CreepingIvySystem::IsValidForSpreading(const Slot* slot) {
 
 void CreepingIvySystem::Update(float) {
   if (!_hitData) return;
+  if (_userActionData->IsAnyActionDoneByUser() || !_hitData->ItemsStartedBeingHit.empty() || _waitingForTailHit ||
+      !_checkedItems.empty())
+    UpdateIvy();
+}
+
+void CreepingIvySystem::UpdateIvy() {
   _checkedItems.clear();
   if (_userActionData->IsAnyActionDoneByUser()) _waitingForTailHit = true;
   for (const std::shared_ptr<ItemHitData>& hit : _hitData->ItemsStartedBeingHit) {

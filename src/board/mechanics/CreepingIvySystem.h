@@ -35,6 +35,8 @@ class CreepingIvySystem : public GameplaySystem {
   static bool IsValidForSpreading(const Slot* slot);
 
  private:
+  // Apart from Update, so that a step without a move or a hit while no ivy waits costs no set-up of the walk.
+  [[gnu::noinline]] void UpdateIvy();
   void RemoveTail(const std::shared_ptr<Item>& pot);
   void SpreadPotTail(const std::shared_ptr<Item>& pot, std::int32_t count, bool shouldUpdateAnimation);
   std::vector<Slot*> SlotsToGrowInto(const Item& pot, std::int32_t count) const;

@@ -77,6 +77,10 @@ void CrownBoxSystem::GetCrownsInRegion(const Region* region) {
 }
 
 void CrownBoxSystem::Update(float) {
+  if (!_hitData->ItemsToDestroyManually.empty()) HandleManualDestructions();
+}
+
+void CrownBoxSystem::HandleManualDestructions() {
   // Pins landing in this step may be listed while the walks run; index walks see a stable prefix.
   const auto& manual = _hitData->ItemsToDestroyManually;
   for (std::size_t i = 0; i < manual.size(); ++i) {

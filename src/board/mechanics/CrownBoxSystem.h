@@ -42,6 +42,8 @@ class CrownBoxSystem : public GameplaySystem {
   std::int32_t FillCountOf(const Item& crownBox) const;
 
  private:
+  // Apart from Update, so that a step that destroyed nothing by hand costs no set-up of the walk.
+  [[gnu::noinline]] void HandleManualDestructions();
   void SetupCrownBoxesDataPerRegion();
   void GetCrownsInRegion(const Region* region);
   void SpreadPins(const std::shared_ptr<Item>& crownBox);

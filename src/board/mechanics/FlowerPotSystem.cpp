@@ -64,6 +64,10 @@ std::vector<std::shared_ptr<Item>>& FlowerPotSystem::BackupPotsOf(const Item& po
 }
 
 void FlowerPotSystem::Update(float) {
+  if (!_hitData->ItemsStartedBeingHit.empty()) ClearHitPots();
+}
+
+void FlowerPotSystem::ClearHitPots() {
   for (const std::shared_ptr<ItemHitData>& hit : _hitData->ItemsStartedBeingHit) {
     if (!hit || !hit->Item || !hit->Item->IsTypeOf({ItemType::FlowerPot}) || hit->Item->Layer() > 1) continue;
     std::vector<const Item*>& pending = PendingPotsOf(*hit->Item);

@@ -25,6 +25,8 @@ class FlowerPotSystem : public GameplaySystem {
   void Update(float dt) override;
 
  private:
+  // Apart from Update, so that a step that hit no piece costs no set-up of the walk.
+  [[gnu::noinline]] void ClearHitPots();
   // The pending list of a pot's group: the first skin met is group A, every other skin group B.
   std::vector<const Item*>& PendingPotsOf(const Item& pot);
   std::vector<std::shared_ptr<Item>>& BackupPotsOf(const Item& pot);

@@ -30,6 +30,10 @@ BeadColor JamJarSystem::ColorOf(const std::shared_ptr<Item>& jar) const {
 }
 
 void JamJarSystem::Update(float) {
+  if (!_hitData->ItemsStartedBeingHit.empty()) HandleHits();
+}
+
+void JamJarSystem::HandleHits() {
   for (const std::shared_ptr<ItemHitData>& hit : _hitData->ItemsStartedBeingHit)
     if (hit->Item && hit->Item->IsTypeOf({ItemType::JamJar})) HandleHit(*hit);
 }

@@ -31,6 +31,8 @@ class JamJarSystem : public GameplaySystem {
   BeadColor ColorOf(const std::shared_ptr<Item>& jar) const;
 
  private:
+  // Apart from Update, so that a step that hit no piece costs no set-up of the walk.
+  [[gnu::noinline]] void HandleHits();
   void HandleHit(const ItemHitData& hit);
   void OpenJar(Item& jar, BeadColor color);
 

@@ -84,6 +84,7 @@ void MagicHatSystem::OnBoardCreationComplete() {
 void MagicHatSystem::OnRegionChange(const Region* currentRegion) {
   GameplaySystem::OnRegionChange(currentRegion);
   if (Slots) Fill(_regionHatsData, *Slots);
+  Wake();
 }
 
 const MagicHatData* MagicHatSystem::RegionHatData(const Item& hat) const {
@@ -92,7 +93,8 @@ const MagicHatData* MagicHatSystem::RegionHatData(const Item& hat) const {
 }
 
 void MagicHatSystem::Update(float) {
-  if (_regionHatsData.empty()) return;
+  // The region's hats are listed only on a region change, which wakes the system.
+  if (_regionHatsData.empty()) return SleepUntilWoken();
   for (const std::shared_ptr<Item>& destroyed : _hitData->DestroyedItems)
     if (destroyed && destroyed->Model()) Collect(*destroyed);
   if (!_boardStabilityHandler->IsInStableWaitingState()) return;

@@ -24,6 +24,10 @@ void WallSystem::Initialize() {
 }
 
 void WallSystem::Update(float) {
+  if (!_hitData->DestroyedSlotAttachments.empty()) UpdateBlockages();
+}
+
+void WallSystem::UpdateBlockages() {
   for (const std::shared_ptr<SlotAttachment>& attachment : _hitData->DestroyedSlotAttachments) {
     if (!attachment || !attachment->Model || attachment->Model->type != SlotAttachmentType::Wall) continue;
     const auto& walls = _levelModel->walls;

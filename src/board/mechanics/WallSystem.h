@@ -19,6 +19,9 @@ class WallSystem : public GameplaySystem {
   void Update(float dt) override;
 
  private:
+  // Apart from Update, so that a step without a destroyed wall costs no set-up of the walk.
+  [[gnu::noinline]] void UpdateBlockages();
+
   BoardBlockageManager* _boardBlockageManager = nullptr;
   GravityEffectSystem* _gravityEffectSystem = nullptr;
   LevelModel* _levelModel = nullptr;

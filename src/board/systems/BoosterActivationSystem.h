@@ -38,6 +38,8 @@ class BoosterActivationSystem : public GameplaySystem {
   void OnBoosterActionComplete(Booster booster);
 
  private:
+  // Apart from Update, so that a step without boosters costs no set-up of the three.
+  [[gnu::noinline]] void UpdateBoosters(float dt);
   economy::ResourceManager* _resourceManager = nullptr;
   BoosterActivationHandler* _boosterActivationHandler = nullptr;
   HitGenerationSystem* _hitGenerationSystem = nullptr;

@@ -56,6 +56,14 @@ void BoosterActivationSystem::Initialize() {
 }
 
 void BoosterActivationSystem::Update(float dt) {
+  // No booster asked for and no stack held from a strike: none of the three has anything to do.
+  const FrameBoosterData& requests = *_frameBoosterData;
+  if (!requests.HammerTargets.empty() || !requests.SledgehammerTargets.empty() || !requests.GloveTargets.empty() ||
+      _hammerBoosterSystem->HoldsLockedStacks() || _sledgehammerBoosterSystem->HoldsLockedStacks())
+    UpdateBoosters(dt);
+}
+
+void BoosterActivationSystem::UpdateBoosters(float dt) {
   _hammerBoosterSystem->Update(dt);
   _sledgehammerBoosterSystem->Update(dt);
   _gloveBoosterSystem->Update(dt);

@@ -89,7 +89,10 @@ void GameplayManager::QueueForActivation(const std::vector<GameplaySystem*>& sys
 void GameplayManager::ResetSystems() {
   ApplyDeactivationQueue();
   ApplyActivationQueue();
-  for (std::size_t i = 0; i < _gameplaySystems.size(); ++i) _gameplaySystems[i]->Reset();
+  for (std::size_t i = 0; i < _gameplaySystems.size(); ++i) {
+    _gameplaySystems[i]->Wake();
+    _gameplaySystems[i]->Reset();
+  }
   ApplyDeactivationQueue();
   ApplyActivationQueue();
 }
@@ -118,6 +121,7 @@ void GameplayManager::ApplyActivationQueue() {
     _activeSystems.push_back(system);
     ++_activeListChanges;
     added = true;
+    system->Wake();
     try {
       system->OnActivated();
     } catch (...) {
@@ -157,36 +161,38 @@ void GameplayManager::Start() {
 
 void GameplayManager::Update() {
   if (_isPaused) return;
-  ApplyActivationQueue();
+  if (!_gameplaySystemsToActivate.empty()) ApplyActivationQueue();
   const float dt = core::Time::DeltaTime();
   // By index and over the size at the start: systems change activity only through the queues. One guard
   // around the walk, not one per system: a system that throws is logged and the walk goes on from the next.
   // The walk stops early only when a system's step shortened the list (a level continued from inside a step);
-  // the list is read again only after such a change.
+  // the list is read again only after such a change. A sleeping system is passed over without a call.
+  // The walk's state is plain locals (no closure over them), so the loop keeps it in registers.
   std::size_t count = _activeSystems.size();
   GameplaySystem* const* systems = _activeSystems.data();
   std::uint64_t changes = _activeListChanges;
-  auto followChanges = [&] {
-    changes = _activeListChanges;
-    systems = _activeSystems.data();
-    count = std::min(count, _activeSystems.size());
-  };
   GameplaySystem* running = nullptr;
   for (std::size_t i = 0; i < count;) {
     try {
       for (; i < count; ++i) {
         running = systems[i];
+        if (running->IsAsleep()) continue;
         running->Update(dt);
-        if (_activeListChanges != changes) [[unlikely]]
-          followChanges();
+        if (_activeListChanges != changes) [[unlikely]] {
+          changes = _activeListChanges;
+          systems = _activeSystems.data();
+          count = std::min(count, _activeSystems.size());
+        }
       }
     } catch (...) {
       LogSystemFailure(*running, std::current_exception());
-      followChanges();
+      changes = _activeListChanges;
+      systems = _activeSystems.data();
+      count = std::min(count, _activeSystems.size());
       ++i;
     }
   }
-  ApplyDeactivationQueue();
+  if (!_gameplaySystemsToDeactivate.empty()) ApplyDeactivationQueue();
   _frameDataContainer->Clear();
 }
 

@@ -84,8 +84,9 @@ class GameplayManager : public engine::Component {
 
   // The first run: applies the queues, starts every registered system, applies the queues again.
   void Start() override;
-  // One board step, unless paused: every active system in order. A system that throws loses the rest of its
-  // step and is logged; the others and the end of the step still run.
+  // One board step, unless paused: every active system in order, but for those asleep. A system that throws
+  // loses the rest of its step and is logged; the others and the end of the step still run. A system is woken
+  // whenever it is activated or reset.
   void Update() override;
 
  private:

@@ -32,6 +32,8 @@ class HammerBoosterSystem : public GameplaySystem {
 
   // Fully free and holding an item.
   static bool IsHammerTarget(const Slot* target);
+  // Whether stacks locked by a strike wait for their release in the next update.
+  bool HoldsLockedStacks() const { return !_lockedItemStacks.empty(); }
 
  protected:
   // Releases the stacks locked in the last frame.

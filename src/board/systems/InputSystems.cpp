@@ -25,6 +25,7 @@ void InputSystem::Initialize() {
 void InputSystem::Apply(std::unique_ptr<Command> command) {
   if (!command || !_sessionInputData || _sessionInputData->IsLocked()) return;
   _inputQueue.push_back(std::move(command));
+  Wake();
 }
 
 void InputSystem::Update(float) {
@@ -34,6 +35,8 @@ void InputSystem::Update(float) {
     _inputQueue.pop_front();
     Execute(*command);
   }
+  // Nothing is queued: nothing to do until Apply queues a command.
+  SleepUntilWoken();
 }
 
 void SwapSystem::Inject(di::Injector& in) {
@@ -53,6 +56,10 @@ Slot* SwapSystem::DetermineDestinationSlot(const RequestedSwapData& swapData) co
 }
 
 void SwapSystem::Update(float) {
+  if (!_userActionData->RequestedSwaps.empty()) ExecuteRequestedSwaps();
+}
+
+void SwapSystem::ExecuteRequestedSwaps() {
   for (const auto& request : _userActionData->RequestedSwaps) {
     Slot* origin = request->ItemStack ? request->ItemStack->ParentSlot() : nullptr;
     if (!_boardOperationsValidator->IsValidForSwapping(origin, request->Direction)) continue;
@@ -98,6 +105,10 @@ void SwapRestorationSystem::Initialize() {
 }
 
 void SwapRestorationSystem::Update(float) {
+  if (!_userActionData->ExecutedSwaps.empty()) CheckExecutedSwaps();
+}
+
+void SwapRestorationSystem::CheckExecutedSwaps() {
   for (const auto& swap : _userActionData->ExecutedSwaps) {
     Slot& origin = *swap->OriginSlot;
     Slot& destination = *swap->DestinationSlot;

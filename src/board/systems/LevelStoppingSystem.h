@@ -10,6 +10,7 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/IStopConditionHandler.h"
 #include "board/model/core/LevelResult.h"
+#include "board/model/core/TargetData.h"
 
 namespace tilvane::debug_panel {
 class DebuggerManager;
@@ -29,10 +30,6 @@ class HitData;
 class LevelEndingData;
 class SessionInputData;
 class SessionStabilityData;
-class TargetTracker;
-namespace session {
-class TargetData;
-}
 
 class LevelStoppingSystem : public GameplaySystem {
  public:
@@ -82,6 +79,8 @@ class LevelStoppingSystem : public GameplaySystem {
   SessionInputData* _sessionInputData = nullptr;
   GameplayEventsData* _gameplayEventsData = nullptr;
   SessionStabilityData* _sessionStabilityData = nullptr;
+  // The goals' verdict, kept until a goal changes.
+  mutable session::TrackedTargetAnswer _allTargetsReached;
   LevelResult _tempResult = LevelResult::None;
   LevelResult _debuggerResult = LevelResult::None;
   bool _isStopped = false;

@@ -64,11 +64,15 @@ void LevelStoppingSystem::Reset() {
 }
 
 void LevelStoppingSystem::Update(float dt) {
-  UpdateTargetTrackers();
+  // Most steps count nothing and have no result pending: those parts are then not even called.
+  if (!_hitData->DestroyedItems.empty() || !_hitData->DestroyedTiles.empty() ||
+      !_hitData->ItemsStartedBeingHit.empty() || !_createdObjectsData->Items.empty() ||
+      !_createdObjectsData->Tiles.empty())
+    UpdateTargetTrackers();
   UpdateStopConditions(dt);
   DetermineLevelStopping();
-  CheckForceStabilization();
-  WaitForBoardStabilityToStopTheGame();
+  if (_tempResult != LevelResult::None) CheckForceStabilization();
+  if (_isStopped && !_isGameFinished) WaitForBoardStabilityToStopTheGame();
 }
 
 void LevelStoppingSystem::UpdateTargetTrackers() {
@@ -106,9 +110,12 @@ void LevelStoppingSystem::DetermineLevelStopping() {
 }
 
 bool LevelStoppingSystem::AreAllTargetsReached() const {
-  for (const auto& tracker : _targetData->TargetTrackers)
-    if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
-  return true;
+  // Neither answer depends on the current region.
+  return _allTargetsReached.Get(*_targetData, 0, [this] {
+    for (const auto& tracker : _targetData->TargetTrackers)
+      if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
+    return true;
+  });
 }
 
 bool LevelStoppingSystem::ShouldStop() const {

@@ -41,22 +41,28 @@ void RegionChangerSystem::Update(float) {
     case RegionState::Finished: return HandleFinishedState();
     case RegionState::RemainedItemsHit: return HandleRemainedItemsHitState();
     case RegionState::Changing: return HandleChangingState();
-    case RegionState::Idle: return;
+    case RegionState::Idle: return SleepUntilWoken();
   }
   throw std::out_of_range("Region state " + std::to_string(static_cast<std::int32_t>(_regionState)) +
                           " is not a region state");
 }
 
 void RegionChangerSystem::HandlePlayingState() {
-  if (!AreAllRegionTargetsReached()) return;
+  if (!AreAllRegionTargetsReached()) {
+    // Nothing to do until a goal changes; a new region or state wakes the system itself.
+    SleepUntilChanged(_targetData->Changes);
+    return;
+  }
   _sessionInputData->AddLockedBy(LockCause::RegionChanging);
   _regionState = RegionState::Finished;
 }
 
 bool RegionChangerSystem::AreAllRegionTargetsReached() const {
-  for (const auto& tracker : _targetData->TargetTrackers)
-    if (!tracker->IsCurrentRegionTargetReached() || !tracker->IsCurrentRegionImplicitTargetReached()) return false;
-  return true;
+  return _regionTargetsReached.Get(*_targetData, _levelData->CurrentRegionIndex, [this] {
+    for (const auto& tracker : _targetData->TargetTrackers)
+      if (!tracker->IsCurrentRegionTargetReached() || !tracker->IsCurrentRegionImplicitTargetReached()) return false;
+    return true;
+  });
 }
 
 void RegionChangerSystem::HandleFinishedState() {
@@ -98,6 +104,7 @@ void RegionChangerSystem::ChangeRegion() {
 void RegionChangerSystem::UpdateRegionData(std::int32_t regionIndex) {
   // The level's creation calls in before the board's systems are initialised.
   FetchRecords();
+  Wake();
   for (const Region& region : _levelModel->regions) {
     if (region.index != regionIndex) continue;
     _levelData->CurrentRegion = &region;
@@ -113,7 +120,7 @@ void RegionChangerSystem::OnRegionChanged() {
 }
 
 void RegionChangerSystem::OnShowingNextRegionFinished() {
-  _regionState = RegionState::Playing;
+  SetState(RegionState::Playing);
   _gameplayManager->Resume();
   _sessionInputData->RemoveLockedBy(LockCause::RegionChanging);
 }

@@ -9,6 +9,7 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/RegionState.h"
+#include "board/model/core/TargetData.h"
 
 namespace tilvane::board {
 
@@ -22,9 +23,6 @@ class LevelModel;
 class MechanicHitActivationSystem;
 class SessionInputData;
 
-namespace session {
-class TargetData;
-}
 
 class RegionChangerSystem : public GameplaySystem {
  public:
@@ -43,7 +41,10 @@ class RegionChangerSystem : public GameplaySystem {
 
   RegionState State() const { return _regionState; }
   // For tools and tests that put the changer in a given state.
-  void SetState(RegionState state) { _regionState = state; }
+  void SetState(RegionState state) {
+    _regionState = state;
+    Wake();
+  }
 
  private:
   void HandlePlayingState();
@@ -67,6 +68,8 @@ class RegionChangerSystem : public GameplaySystem {
   GameplayEventsData* _gameplayEventsData = nullptr;
   SessionInputData* _sessionInputData = nullptr;
   RegionState _regionState = RegionState::Playing;
+  // The current region's goals' verdict, kept until a goal or the region changes.
+  mutable session::TrackedTargetAnswer _regionTargetsReached;
 };
 
 }  // namespace tilvane::board

@@ -33,6 +33,8 @@ class SwapRestorationSystem : public GameplaySystem {
   static void Unlock(Slot& a, Slot& b);
 
  private:
+  // Apart from Update, so that a step in which no swap ended costs no set-up of the walk.
+  [[gnu::noinline]] void CheckExecutedSwaps();
   void RestoreSwap(Slot& origin, Slot& destination);
 
   BoardStabilityHandler* _boardStabilityHandler = nullptr;

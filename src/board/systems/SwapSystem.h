@@ -25,6 +25,8 @@ class SwapSystem : public GameplaySystem {
   void OnSwapCompleted(Slot& originSlot, Slot& destinationSlot);
 
  private:
+  // Apart from Update, so that a step with no swap asked for costs no set-up of the walk.
+  [[gnu::noinline]] void ExecuteRequestedSwaps();
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   ISwapPresentationHandler* _swapPresentationHandler = nullptr;
   UserActionData* _userActionData = nullptr;

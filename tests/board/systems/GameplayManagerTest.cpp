@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -79,6 +80,7 @@ class SpySystem : public GameplaySystem {
     Note("GetSystemTag");
     return tag;
   }
+  void SleepOn(const std::uint64_t& key) { SleepUntilChanged(key); }
 
  private:
   void Note(const std::string& what) {
@@ -287,6 +289,42 @@ TEST_F(GameplayManagerTest, ASystemThatContinuesTheLevelInItsStepAndThenThrowsIs
   EXPECT_FALSE(IsActive(end));
   EXPECT_EQ(end.updates, 2);
   EXPECT_EQ(first.updates, firstUpdates + 2) << "the next step walks the general phase again";
+}
+
+TEST_F(GameplayManagerTest, ASleepingSystemIsPassedOverUntilItsKeyChangesOrItIsWokenOrActivated) {
+  CreateAndSetup();
+  std::uint64_t key = 7;
+  second.onUpdate = [&] { second.SleepOn(key); };
+  harness.RunFrames(3);
+  EXPECT_EQ(second.updates, 1) << "asleep after its first step";
+  EXPECT_TRUE(second.IsAsleep());
+  EXPECT_EQ(first.updates, 3);
+
+  // A change made earlier in the same step wakes it for that step: it runs at its place in the order.
+  std::vector<std::string> order;
+  first.onUpdate = [&] {
+    order.push_back("first");
+    if (first.updates == 5) ++key;
+  };
+  second.onUpdate = [&] {
+    order.push_back("second");
+    second.SleepOn(key);
+  };
+  harness.RunFrames(3);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "first", "second", "first"}));
+  EXPECT_EQ(second.updates, 2);
+
+  second.Wake();
+  harness.RunFrames(1);
+  EXPECT_EQ(second.updates, 3) << "woken by hand";
+
+  manager->DeactivateSystem<Spy<3>>();
+  harness.RunFrames(1);
+  manager->ActivateSystem(&second);
+  harness.RunFrames(1);
+  EXPECT_EQ(second.updates, 4) << "an activation wakes it";
+  manager->ContinueGame();
+  EXPECT_FALSE(second.IsAsleep()) << "so does a reset";
 }
 
 TEST_F(GameplayManagerTest, ActivationAndDeactivationInOneStep) {

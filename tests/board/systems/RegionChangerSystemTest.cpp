@@ -10,6 +10,7 @@
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/SessionStabilityData.h"
+#include "board/model/core/TargetData.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/MechanicHitActivationSystem.h"
 #include "board/systems/RegionChangerSystem.h"
@@ -150,6 +151,36 @@ TEST_F(RegionChangerSystemTest, TheLastRegionOnlyLocksForAMomentWithoutHitsOrPau
     EXPECT_TRUE(manager->IsPaused()) << "paused only by the fixture, never resumed";
     system.Update(0.02f);
     EXPECT_EQ(system.State(), RegionState::Idle);
+  }
+}
+
+TEST_F(RegionChangerSystemTest, UnmetGoalsLetTheChangerSleepUntilAGoalOrTheRegionChanges) {
+  for (const bool byGathering : {true, false}) {
+    SCOPED_TRACE(byGathering ? "a gathering" : "a new region");
+    Regions(2);
+    auto& targets = board->Session<session::TargetData>();
+    targets.TargetTrackers.clear();
+    targets.TargetTrackers.push_back(std::make_unique<TargetTracker>(
+        TargetItem::RedBead, TargetCategory::DestructionBased, board->Get<SessionDataContainer>()));
+    TargetTracker& red = *targets.TargetTrackers.back();
+    red.AddAmount(1, 0);  // the first region only
+    RegionChangerSystem& system = System();
+    system.SetState(RegionState::Playing);
+    StillFor(0.0f);
+    system.Update(0.02f);
+    system.Update(0.02f);
+    EXPECT_EQ(system.State(), RegionState::Playing);
+    EXPECT_TRUE(system.IsAsleep());
+    EXPECT_FALSE(Locked());
+    if (byGathering)
+      red.DecreaseRemainingTarget();
+    else
+      system.UpdateRegionData(1);  // a region without goals of its own: met at once
+    EXPECT_FALSE(system.IsAsleep());
+    system.Update(0.02f);
+    EXPECT_EQ(system.State(), RegionState::Finished) << "the answer is not the one kept for the old goals";
+    EXPECT_TRUE(Locked());
+    board->Session<SessionInputData>().RemoveLockedBy(LockCause::RegionChanging);
   }
 }
 

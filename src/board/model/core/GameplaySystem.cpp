@@ -16,6 +16,8 @@ void GameplaySystem::Initialize() {
   _levelData = &GetSessionData<LevelData>();
   _regionChangeSubscription =
       GetSessionData<GameplayEventsData>().OnRegionChange.Subscribe([this](const Region* region) {
+        // Another region is other work.
+        Wake();
         UpdateSlots();
         OnRegionChange(region);
       });

@@ -2,6 +2,7 @@
 // resets it; systems talk to each other only through the records. The operations are listed in the order
 // the scheduler first calls them.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "board/model/core/GameplaySystemTag.h"
@@ -40,7 +41,22 @@ class GameplaySystem : public System {
   virtual void Update(float dt) = 0;
   virtual GameplaySystemTag GetSystemTag() = 0;
 
+  // A sleeping system is skipped by the scheduler without a call: its step would do nothing that anyone could
+  // see until the value its wake key points at changes. Waking makes it run from the next step it reaches.
+  bool IsAsleep() const { return _wakeKey && *_wakeKey == _sleptAt; }
+  void Wake() { _wakeKey = nullptr; }
+
  protected:
+  // Asked from a step that found nothing to do: the following steps are skipped while `wakeKey` keeps the
+  // value it has now. The key must outlive the sleep, and whatever could give the system work must either
+  // change the key or wake the system.
+  void SleepUntilChanged(const std::uint64_t& wakeKey) {
+    _wakeKey = &wakeKey;
+    _sleptAt = wakeKey;
+  }
+  // Skipped until Wake is called.
+  void SleepUntilWoken() { SleepUntilChanged(NeverChanges); }
+
   board::SlotContainer* SlotContainer = nullptr;
   board::SystemActivationHelper* SystemActivationHelper = nullptr;
   // The current region's cells: the very list the slot container keeps, taken again on every region change.
@@ -51,6 +67,9 @@ class GameplaySystem : public System {
 
   LevelData* _levelData = nullptr;
   Subscription _regionChangeSubscription;
+  static constexpr std::uint64_t NeverChanges = 0;
+  const std::uint64_t* _wakeKey = nullptr;
+  std::uint64_t _sleptAt = 0;
 };
 
 }  // namespace tilvane::board

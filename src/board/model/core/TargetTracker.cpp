@@ -5,6 +5,7 @@
 #include "board/model/core/EncouragementData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/TargetData.h"
 #include "board/model/entities/Entity.h"
 
 namespace tilvane::board {
@@ -50,14 +51,20 @@ TargetTracker::TargetTracker(TargetItem type, TargetCategory category, SessionDa
     : Type(type),
       Category(category),
       _levelData(&sessionDataContainer.GetData<LevelData>()),
-      _encouragementData(&sessionDataContainer.GetData<EncouragementData>()) {}
+      _encouragementData(&sessionDataContainer.GetData<EncouragementData>()),
+      _levelChanges(&sessionDataContainer.GetData<session::TargetData>().Changes) {
+  // A new goal is a change of the level's goals.
+  Changed();
+}
 
 void TargetTracker::AddAmount(std::int32_t amount, std::int32_t regionIndex) {
+  Changed();
   AddTo(amount, regionIndex, _nonRegionSpecificAmount, _regionIndexToAmount, _regionIndexToGatheredAmount,
         _totalAmount);
 }
 
 void TargetTracker::AddImplicitAmount(std::int32_t amount, std::int32_t regionIndex) {
+  Changed();
   AddTo(amount, regionIndex, _nonRegionSpecificImplicitAmount, _regionIndexToImplicitAmount,
         _regionIndexToGatheredImplicitAmount, _totalImplicitAmount);
 }
@@ -102,9 +109,16 @@ void TargetTracker::DecreaseRemainingImplicitTarget() {
   if (!IsImplicitTargetReached()) ChangeImplicitGatheredAmount(1);
 }
 
+void TargetTracker::SetTargetCheckingLock(bool locked) {
+  if (_lockTargetChecking == locked) return;
+  _lockTargetChecking = locked;
+  Changed();
+}
+
 std::int32_t TargetTracker::CurrentRegionIndex() const { return _levelData->CurrentRegionIndex; }
 
 void TargetTracker::ChangeGatheredAmount(std::int32_t delta) {
+  Changed();
   auto it = _regionIndexToGatheredAmount.find(CurrentRegionIndex());
   if (it != _regionIndexToGatheredAmount.end())
     it->second += delta;
@@ -114,6 +128,7 @@ void TargetTracker::ChangeGatheredAmount(std::int32_t delta) {
 }
 
 void TargetTracker::ChangeImplicitGatheredAmount(std::int32_t delta) {
+  Changed();
   auto it = _regionIndexToGatheredImplicitAmount.find(CurrentRegionIndex());
   if (it != _regionIndexToGatheredImplicitAmount.end())
     it->second += delta;

@@ -55,8 +55,8 @@ class TargetTracker {
   std::int32_t RegionRemainingAmount() const;
 
   // While locked the goal never counts as reached (a mechanic is finishing a multi-step hit).
-  void LockTargetChecking() { _lockTargetChecking = true; }
-  void UnlockTargetChecking() { _lockTargetChecking = false; }
+  void LockTargetChecking() { SetTargetCheckingLock(true); }
+  void UnlockTargetChecking() { SetTargetCheckingLock(false); }
   bool IsLocked() const { return _lockTargetChecking; }
 
   void SetTargetPresentationController(ITargetCounter* controller) { _targetItemController = controller; }
@@ -64,6 +64,9 @@ class TargetTracker {
 
  private:
   void IncreaseRemainingTarget();
+  void SetTargetCheckingLock(bool locked);
+  // Counts a change in the level's count of goal changes.
+  void Changed() { ++*_levelChanges; }
   void ChangeGatheredAmount(std::int32_t delta);
   void ChangeImplicitGatheredAmount(std::int32_t delta);
   std::int32_t CurrentRegionIndex() const;
@@ -87,6 +90,7 @@ class TargetTracker {
   ITargetCounter* _targetItemController = nullptr;
   LevelData* _levelData = nullptr;
   EncouragementData* _encouragementData = nullptr;
+  std::uint64_t* _levelChanges = nullptr;
   bool _lockTargetChecking = false;
 };
 

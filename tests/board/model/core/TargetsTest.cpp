@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/model/core/TargetTracker.h"
@@ -91,6 +95,44 @@ TEST_F(TargetsTest, ALockedGoalIsUnreachedAndListed) {
   EXPECT_EQ(manager.GetRemainedTargets(), std::vector<TargetTracker*>{box});
   box->UnlockTargetChecking();
   EXPECT_TRUE(box->IsTargetReached());
+}
+
+TEST_F(TargetsTest, EveryChangeOfAGoalMovesTheLevelsChangeCountAndNoQuestionDoes) {
+  scope.level.nonRegionSpecificTargets = {{TargetItem::Box, 2, 1}};
+  TargetManager& manager = Generate();
+  auto& data = scope.Session<session::TargetData>();
+  TargetTracker& box = *manager.GetTargetTracker(TargetItem::Box);
+  const ItemModel boxModel = Goal(TargetItem::Box);
+  ItemModel generated = boxModel;
+  generated.doesGenerationAffectTargetAmount = true;
+  Item destroyed(boxModel, 1);
+  Item made(generated, 1);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"an amount", [&] { box.AddAmount(1, -1); }},
+      {"an implicit amount", [&] { box.AddImplicitAmount(1, -1); }},
+      {"a gathering", [&] { box.DecreaseRemainingTarget(); }},
+      {"an implicit gathering", [&] { box.DecreaseRemainingImplicitTarget(); }},
+      {"a counted destruction", [&] { box.TrackDestruction(destroyed); }},
+      {"a generated piece", [&] { box.TrackGeneration(made); }},
+      {"a lock", [&] { box.LockTargetChecking(); }},
+      {"an unlock", [&] { box.UnlockTargetChecking(); }},
+      {"a new goal", [&] {
+         data.TargetTrackers.push_back(std::make_unique<TargetTracker>(
+             TargetItem::Cherry, TargetCategory::DestructionBased, scope.Get<SessionDataContainer>()));
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const std::uint64_t before = data.Changes;
+    change();
+    EXPECT_GT(data.Changes, before);
+  }
+  const std::uint64_t still = data.Changes;
+  box.UnlockTargetChecking();
+  (void)box.IsTargetReached();
+  (void)box.IsCurrentRegionTargetReached();
+  (void)box.IsImplicitTargetReached();
+  EXPECT_EQ(data.Changes, still) << "an unlock of an unlocked goal and the questions change nothing";
 }
 
 TEST_F(TargetsTest, DestructionAndGenerationTracking) {
