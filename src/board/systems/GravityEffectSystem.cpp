@@ -14,7 +14,6 @@
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/BoardPresentation.h"
-#include "board/systems/CellMarks.h"
 #include "board/systems/GravitySystemHelper.h"
 
 namespace tilvane::board {
@@ -67,7 +66,7 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
 
 void GravityEffectSystem::WakeAll() {
   // The board's list is left for the next walk to take: the picture's pass reads it from there.
-  _awake.assign(_slots.size(), 1);
+  _awake.Assign(_slots.size(), true);
 }
 
 void GravityEffectSystem::WakeChangedSlots() {
@@ -79,7 +78,7 @@ void GravityEffectSystem::WakeChangedSlots() {
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
     for (std::uint32_t reader : _readersOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
                                                static_cast<std::size_t>(coord.x)])
-      _awake[reader] = 1;
+      _awake.Mark(reader);
   }
   revision.ClearChangedCells();
 }
@@ -135,8 +134,8 @@ bool GravityEffectSystem::IsValidForMoving(const Slot* slot) const {
 }
 
 bool GravityEffectSystem::IsValidForFalling(const Slot* slot) const {
-  return slot && !_sessionGravityData->IncomingBlockedSlots.contains(const_cast<Slot*>(slot)) &&
-         IsValidForMoving(slot);
+  const SlotSet& blocked = _sessionGravityData->IncomingBlockedSlots;
+  return slot && (blocked.empty() || !blocked.contains(const_cast<Slot*>(slot))) && IsValidForMoving(slot);
 }
 
 bool GravityEffectSystem::CalculateCanTileStackFallThrough(const Slot& slot) const {
@@ -183,7 +182,7 @@ void GravityEffectSystem::Update(float) {
     ItemStack& stack = *generated[i];
     if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
   }
-  if (!ReadsOnlyTrackedCells() || _awake.size() != _slots.size()) {
+  if (!ReadsOnlyTrackedCells() || _awake.Size() != _slots.size()) {
     // A cell that does not follow the board's revision may change unlisted: every slot is looked at.
     for (Slot* slot : _slots) UpdateSlot(*slot);
   } else {
@@ -191,8 +190,8 @@ void GravityEffectSystem::Update(float) {
     _listed = true;
     WakeChangedSlots();
     // The marks are read afresh at each slot: a slot's move may wake later ones.
-    for (std::size_t i = NextMarkedCell(_awake, 0); i < _slots.size(); i = NextMarkedCell(_awake, i + 1)) {
-      _awake[i] = UpdateSlot(*_slots[i]) ? 1 : 0;
+    for (std::size_t i = _awake.Next(0); i < _slots.size(); i = _awake.Next(i + 1)) {
+      if (!UpdateSlot(*_slots[i])) _awake.Unmark(i);
       if (!SlotContainer->Revision().ChangedCells().empty()) WakeChangedSlots();
     }
   }
@@ -253,14 +252,18 @@ Slot* GravityEffectSystem::FindDestination(Slot& slot) {
 }
 
 bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const {
-  if (!IsValidForMoving(destination) || permanentlyBlocked.contains(&origin)) return false;
+  if (!IsValidForMoving(destination) || (!permanentlyBlocked.empty() && permanentlyBlocked.contains(&origin)))
+    return false;
   return _gravitySystemHelper->IsStraightFlowStoppedFor(destination) ||
          _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
 }
 
 void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination) {
-  const std::shared_ptr<ItemStack> held = stack.shared_from_this();
+  // The stack is held to the end of its move: by its slot's hold when it moves on (its origin's, taken before
+  // the origin lets go), by the generation's list when it enters its own slot.
+  std::shared_ptr<ItemStack> held;
   if (&origin != &destination) {
+    held = origin.CurrentItemStack.get() == &stack ? origin.CurrentItemStack : stack.shared_from_this();
     origin.DetachItemStack();
     destination.SetCurrentItemStack(held);
   }

@@ -23,6 +23,7 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/Side.h"
+#include "board/systems/CellMarks.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -110,7 +111,7 @@ class GravityEffectSystem : public GameplaySystem {
   // slot itself and those whose ways on lead to it.
   std::vector<std::vector<std::uint32_t>> _readersOfCell;
   // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
-  std::vector<std::uint8_t> _awake;
+  CellMarks _awake;
   std::vector<std::uint32_t> _changedThisStep;
   bool _listed = false;
   std::int32_t _cellsWidth = 0;

@@ -74,7 +74,8 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
       break;
     }
     _chain.push_back(current);
-    if (_sessionGravityData && _sessionGravityData->IncomingBlockedSlots.count(current)) {
+    if (_sessionGravityData && !_sessionGravityData->IncomingBlockedSlots.empty() &&
+        _sessionGravityData->IncomingBlockedSlots.contains(current)) {
       status = FlowStatus::Blocked;
       break;
     }

@@ -10,8 +10,10 @@ namespace tilvane::board {
 void GravitySystemHelper::Inject(di::Injector& in) { in(_sessionDataContainer)(_gravityStraightFlowCalculator); }
 
 bool GravitySystemHelper::IsIncomingBlocked(const Slot* slot) const {
-  const SlotSet& blocked = _sessionDataContainer->GetData<SessionGravityData>().IncomingBlockedSlots;
-  return blocked.count(const_cast<Slot*>(slot)) != 0;
+  if (!_sessionGravityData) _sessionGravityData = &_sessionDataContainer->GetData<SessionGravityData>();
+  // Most levels close no cell.
+  const SlotSet& blocked = _sessionGravityData->IncomingBlockedSlots;
+  return !blocked.empty() && blocked.contains(const_cast<Slot*>(slot));
 }
 
 bool GravitySystemHelper::IsCrossable(const Slot* slot) {

@@ -11,6 +11,7 @@ namespace tilvane::board {
 class GravityStraightFlowCalculator;
 class Item;
 class SessionDataContainer;
+class SessionGravityData;
 class Slot;
 
 class GravitySystemHelper {
@@ -37,6 +38,8 @@ class GravitySystemHelper {
   [[nodiscard]] bool IsIncomingBlocked(const Slot* slot) const;
 
   SessionDataContainer* _sessionDataContainer = nullptr;
+  // The level's gravity record, looked up on first use and kept (records live as long as their container).
+  mutable SessionGravityData* _sessionGravityData = nullptr;
   GravityStraightFlowCalculator* _gravityStraightFlowCalculator = nullptr;
   std::unordered_set<ItemType> _sideFallPriorities;
 };

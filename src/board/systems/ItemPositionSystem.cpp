@@ -9,7 +9,6 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
-#include "board/systems/CellMarks.h"
 
 namespace tilvane::board {
 
@@ -24,8 +23,7 @@ engine::Vector2 Unit(engine::Vector2 v) {
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
 bool SameBits(engine::Vector2 a, engine::Vector2 b) {
-  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool NegativeZero(engine::Vector2 v) {
@@ -40,6 +38,20 @@ bool NeverMoves(float coordinate, float speed) {
   const float gap = std::fabs(coordinate - std::nextafter(coordinate, 0.0f));
   return std::fabs(speed) <= UnitEpsilon / 2.0f && std::fabs(speed) * ItemPositionSystem::MaxRestingStep < gap / 4.0f;
 }
+// Spends the impact energy the step's time lets out into the spring's speed.
+void FeedImpact(ItemStackGravityData& gravity, float dt, float intensity) {
+  float timeLeft = dt;
+  const float spent = std::min(timeLeft, gravity.ImpactDelay);
+  gravity.ImpactDelay -= spent;
+  timeLeft -= spent;
+  auto feed = [&](float& energy, float rate, float& speed) {
+    const float quantum = Sign(energy) * std::min(timeLeft * rate, std::fabs(energy));
+    energy -= quantum;
+    speed += quantum * intensity;
+  };
+  feed(gravity.ImpactEnergy.x, gravity.ImpactRate.x, gravity.RestingSpeed.x);
+  feed(gravity.ImpactEnergy.y, gravity.ImpactRate.y, gravity.RestingSpeed.y);
+}
 }  // namespace
 
 void ItemPositionSystem::Inject(di::Injector& in) {
@@ -49,22 +61,22 @@ void ItemPositionSystem::Inject(di::Injector& in) {
 
 void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
-  _moving.clear();
-  _moving.reserve(_slots.size());
+  _moving.assign(_slots.size(), Mover{});
+  _movingCount = 0;
   _walked.reset();
   _readsOnlyTrackedCells.reset();
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
   _slotOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), -1);
   // A slot off the container's grid could not be found again by its cell: then every step walks them all.
-  _toStep.clear();
+  _toStep.Assign(0, false);
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     const Int2 coord = _slots[i]->Coord;
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) return;
     _slotOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
                 static_cast<std::size_t>(coord.x)] = static_cast<std::int32_t>(i);
   }
-  _toStep.assign(_slots.size(), 0);
+  _toStep.Assign(_slots.size(), false);
 }
 
 std::int32_t ItemPositionSystem::SlotIndexOf(Int2 coord) const {
@@ -87,43 +99,14 @@ float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
                   speed * _match3PresentationParameters->restingLandSpeedScale);
 }
 
-void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
-  const BoardRevision& revision = SlotContainer->Revision();
-  const Walk now{revision.Value(), revision.MotionValue(), dt};
-  // A stack can only have started to move through a change the revision or the motion count records: while
-  // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
-  // the moving ones gives every stack the step the whole walk would.
-  const bool revisionMoved = _walked && _walked->revision != now.revision;
-  if (!_walked || _walked->motion != now.motion || _walked->dt != now.dt || !ReadsOnlyTrackedCells() ||
-      (revisionMoved && !changedCells) || _toStep.size() != _slots.size()) {
-    _moving.clear();
-    for (Slot* slot : _slots)
-      if (Step(*slot, dt)) _moving.push_back(slot);
-    _walked = now;
-    return;
-  }
-  if (revisionMoved) {
-    // The moving stacks and the changed cells' stacks, in the order of _slots.
-    for (std::uint32_t cell : *changedCells)
-      if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
-        _toStep[static_cast<std::size_t>(at)] = 1;
-    for (const Slot* slot : _moving)
-      if (const std::int32_t at = SlotIndexOf(slot->Coord); at >= 0) _toStep[static_cast<std::size_t>(at)] = 1;
-    _moving.clear();
-    for (std::size_t i = NextMarkedCell(_toStep, 0); i < _slots.size(); i = NextMarkedCell(_toStep, i + 1)) {
-      _toStep[i] = 0;
-      if (Step(*_slots[i], dt)) _moving.push_back(_slots[i]);
-    }
-    _walked = now;
-    return;
-  }
-  std::size_t kept = 0;
-  for (Slot* slot : _moving)
-    if (Step(*slot, dt)) _moving[kept++] = slot;
-  _moving.resize(kept);
+ItemPositionSystem::Spring ItemPositionSystem::SpringFor(float dt) const {
+  const app::Match3PresentationParameters& p = *_match3PresentationParameters;
+  const float restingDt = std::min(dt, MaxRestingStep);
+  return {restingDt, restingDt * p.restingSpringStrength, std::min(restingDt * p.restingSpringDamper, 0.99f),
+          p.restingSpringImpactIntensity};
 }
 
-bool ItemPositionSystem::Step(Slot& slot, float dt) const {
+bool ItemPositionSystem::Step(Slot& slot, float dt, const Spring& spring) const {
   ItemStack* stack = slot.CurrentItemStack.get();
   if (!stack) return false;
   ItemStackGravityData& gravity = stack->GravityData;
@@ -138,7 +121,13 @@ bool ItemPositionSystem::Step(Slot& slot, float dt) const {
       SameBits(gravity.RestingSpeed, zero) && gravity.ImpactEnergy == zero && SameBits(stack->ImpactPositionDelta, zero))
     return false;
   const engine::Vector2 position = stack->Position, speed = gravity.RestingSpeed, delta = stack->ImpactPositionDelta;
-  UpdateResting(*stack, slot, dt);
+  // The resting spring: an impact's energy first, then the pull towards the slot, the damping, and the move.
+  if (gravity.ImpactEnergy.SqrMagnitude() != 0.0f) FeedImpact(gravity, spring.dt, spring.impactIntensity);
+  gravity.RestingSpeed += (slot.Position - stack->Position) * spring.pull;
+  gravity.RestingSpeed -= gravity.RestingSpeed * spring.damping;
+  stack->Position += gravity.RestingSpeed * spring.dt;
+  stack->ImpactPositionDelta = stack->Position - slot.Position;
+
   if (gravity.ImpactEnergy != zero) return true;
   if (SameBits(stack->Position, position) && SameBits(gravity.RestingSpeed, speed) &&
       SameBits(stack->ImpactPositionDelta, delta))
@@ -149,6 +138,44 @@ bool ItemPositionSystem::Step(Slot& slot, float dt) const {
     return false;
   }
   return true;
+}
+
+void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
+  const BoardRevision& revision = SlotContainer->Revision();
+  const Walk now{revision.Value(), revision.MotionValue(), dt};
+  const Spring spring = SpringFor(dt);
+  Mover* const moving = _moving.data();
+  // A stack can only have started to move through a change the revision or the motion count records: while
+  // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
+  // the moving ones gives every stack the step the whole walk would.
+  const bool revisionMoved = _walked && _walked->revision != now.revision;
+  if (!_walked || _walked->motion != now.motion || _walked->dt != now.dt || !ReadsOnlyTrackedCells() ||
+      (revisionMoved && !changedCells) || _toStep.Size() != _slots.size()) {
+    _movingCount = 0;
+    for (std::size_t i = 0; i < _slots.size(); ++i)
+      if (Step(*_slots[i], dt, spring)) moving[_movingCount++] = {_slots[i], static_cast<std::uint32_t>(i)};
+    _walked = now;
+    return;
+  }
+  if (revisionMoved) {
+    // The moving stacks and the changed cells' stacks, in the order of _slots.
+    for (std::uint32_t cell : *changedCells)
+      if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
+        _toStep.Mark(static_cast<std::size_t>(at));
+    for (std::size_t i = 0; i < _movingCount; ++i) _toStep.Mark(moving[i].at);
+    std::size_t count = 0;
+    _toStep.TakeEach([&](std::size_t i) {
+      if (Step(*_slots[i], dt, spring)) moving[count++] = {_slots[i], static_cast<std::uint32_t>(i)};
+    });
+    _movingCount = count;
+    _walked = now;
+    return;
+  }
+  // Nothing on the board changed: every slot holds the stack it held in the last step.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _movingCount; ++i)
+    if (Step(*moving[i].slot, dt, spring)) moving[kept++] = moving[i];
+  _movingCount = kept;
 }
 
 void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {
@@ -165,29 +192,6 @@ void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float
   else if (gravity.RestingSpeed.SqrMagnitude() != 0.0f)
     gravity.RestingSpeed = Unit(gravity.RestingSpeed) * ConvertSpeedToRestingSpeed(gravity.Speed);
   stack.Position = distance <= step ? slot.Position : stack.Position + toTarget * (step / distance);
-}
-
-void ItemPositionSystem::UpdateResting(ItemStack& stack, const Slot& slot, float dt) const {
-  const app::Match3PresentationParameters& p = *_match3PresentationParameters;
-  ItemStackGravityData& gravity = stack.GravityData;
-  dt = std::min(dt, MaxRestingStep);
-  if (gravity.ImpactEnergy.SqrMagnitude() != 0.0f) {
-    float timeLeft = dt;
-    const float spent = std::min(timeLeft, gravity.ImpactDelay);
-    gravity.ImpactDelay -= spent;
-    timeLeft -= spent;
-    auto feed = [&](float& energy, float rate, float& speed) {
-      const float quantum = Sign(energy) * std::min(timeLeft * rate, std::fabs(energy));
-      energy -= quantum;
-      speed += quantum * p.restingSpringImpactIntensity;
-    };
-    feed(gravity.ImpactEnergy.x, gravity.ImpactRate.x, gravity.RestingSpeed.x);
-    feed(gravity.ImpactEnergy.y, gravity.ImpactRate.y, gravity.RestingSpeed.y);
-  }
-  gravity.RestingSpeed += (slot.Position - stack.Position) * (dt * p.restingSpringStrength);
-  gravity.RestingSpeed -= gravity.RestingSpeed * std::min(dt * p.restingSpringDamper, 0.99f);
-  stack.Position += gravity.RestingSpeed * dt;
-  stack.ImpactPositionDelta = stack.Position - slot.Position;
 }
 
 }  // namespace tilvane::board
