@@ -22,9 +22,11 @@ engine::Vector2 Unit(engine::Vector2 v) {
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
-bool SameBits(engine::Vector2 a, engine::Vector2 b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
+std::uint64_t Bits(engine::Vector2 v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Both coordinates' bits but their signs: zero exactly when the vector equals (0, 0), non-zero exactly when it
+// does not (a NaN included), and where two vectors' bits differ by more than this they are not equal.
+constexpr std::uint64_t MagnitudeBits = 0x7fffffff7fffffffu;
 
 bool NegativeZero(engine::Vector2 v) {
   return (v.x == 0.0f && std::signbit(v.x)) || (v.y == 0.0f && std::signbit(v.y));
@@ -114,27 +116,27 @@ bool ItemPositionSystem::Step(Slot& slot, float dt, const Spring& spring) const 
     UpdateFalling(*stack, slot, dt);
     return true;
   }
-  const engine::Vector2 zero{};
+  // Read once: nothing the step writes belongs to the slot.
+  const engine::Vector2 home = slot.Position;
+  const std::uint64_t position = Bits(stack->Position), speed = Bits(gravity.RestingSpeed),
+                      delta = Bits(stack->ImpactPositionDelta), energy = Bits(gravity.ImpactEnergy) & MagnitudeBits;
   // On its slot (and not on a negative zero, which a step would turn into a positive one) with nothing to
   // spend: a resting step would leave every field as it is, to the bit.
-  if (SameBits(stack->Position, slot.Position) && !NegativeZero(stack->Position) &&
-      SameBits(gravity.RestingSpeed, zero) && gravity.ImpactEnergy == zero && SameBits(stack->ImpactPositionDelta, zero))
-    return false;
-  const engine::Vector2 position = stack->Position, speed = gravity.RestingSpeed, delta = stack->ImpactPositionDelta;
+  if (position == Bits(home) && !NegativeZero(stack->Position) && speed == 0 && energy == 0 && delta == 0) return false;
   // The resting spring: an impact's energy first, then the pull towards the slot, the damping, and the move.
-  if (gravity.ImpactEnergy.SqrMagnitude() != 0.0f) FeedImpact(gravity, spring.dt, spring.impactIntensity);
-  gravity.RestingSpeed += (slot.Position - stack->Position) * spring.pull;
+  if (energy != 0 && gravity.ImpactEnergy.SqrMagnitude() != 0.0f) FeedImpact(gravity, spring.dt, spring.impactIntensity);
+  gravity.RestingSpeed += (home - stack->Position) * spring.pull;
   gravity.RestingSpeed -= gravity.RestingSpeed * spring.damping;
   stack->Position += gravity.RestingSpeed * spring.dt;
-  stack->ImpactPositionDelta = stack->Position - slot.Position;
+  stack->ImpactPositionDelta = stack->Position - home;
 
-  if (gravity.ImpactEnergy != zero) return true;
-  if (SameBits(stack->Position, position) && SameBits(gravity.RestingSpeed, speed) &&
-      SameBits(stack->ImpactPositionDelta, delta))
-    return false;
-  if (stack->Position == slot.Position && NeverMoves(slot.Position.x, gravity.RestingSpeed.x) &&
-      NeverMoves(slot.Position.y, gravity.RestingSpeed.y)) {
-    gravity.RestingSpeed = zero;
+  // Energy left to spend keeps it moving (without any, there was none to feed).
+  if (energy != 0 && (Bits(gravity.ImpactEnergy) & MagnitudeBits) != 0) return true;
+  const std::uint64_t moved = Bits(stack->Position);
+  if (moved == position && Bits(gravity.RestingSpeed) == speed && Bits(stack->ImpactPositionDelta) == delta) return false;
+  if (((moved ^ Bits(home)) & MagnitudeBits) == 0 && stack->Position == home && NeverMoves(home.x, gravity.RestingSpeed.x) &&
+      NeverMoves(home.y, gravity.RestingSpeed.y)) {
+    gravity.RestingSpeed = {};
     return false;
   }
   return true;
