@@ -71,8 +71,8 @@ void GravityEffectSystem::WakeAll() {
 
 void GravityEffectSystem::WakeChangedSlots() {
   BoardRevision& revision = SlotContainer->Revision();
-  _changedThisStep.insert(_changedThisStep.end(), revision.ChangedCells().begin(), revision.ChangedCells().end());
   for (std::uint32_t changed : revision.ChangedCells()) {
+    _changedThisStep.push_back(changed);
     const Int2 coord = Slot::CoordOfChangeListTag(changed);
     // A cell outside the walk's cells is read by none of its slots.
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
@@ -156,6 +156,12 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
   }
 }
 
+bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
+  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
+    if (next && !next->HasItemStack()) return true;
+  return false;
+}
+
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   const ItemStack* stack = slot.CurrentItemStack.get();
   // The lock is the stack's own field, read before its pieces.
@@ -165,6 +171,34 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   if (items.size() == 1 && items.front()) return !items.front()->Model()->isAffectedByGravity;
   if (stack->IsDepleted()) return true;
   return !stack->TopNonAddOn()->Model()->isAffectedByGravity;
+}
+
+bool GravityEffectSystem::UpdateSlot(Slot& slot) {
+  const ItemStack* resting = slot.CurrentItemStack.get();
+  if (!resting) return false;
+  // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
+  // neighbours are read before the pieces, which lie further away.
+  const bool falling = resting->GravityData.GravityState() == GravityState::Falling;
+  if (!falling && !HasOpenWayOn(slot)) return false;
+  if (IsSkipped(slot)) return false;
+  _moved = _moved || falling;
+  // A falling stack on its way waits for its picture to arrive.
+  if (!falling || resting->GravityData.HasReachedTarget) MoveOrLand(slot, falling);
+  return true;
+}
+
+void GravityEffectSystem::MoveOrLand(Slot& slot, bool falling) {
+  // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
+  ItemStack& stack = *slot.CurrentItemStack;
+  if (Slot* destination = FindDestination(slot)) {
+    _moved = true;
+    StartMove(stack, slot, *destination);
+    return;
+  }
+  if (falling) {
+    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
+    Land(stack, slot);
+  }
 }
 
 void GravityEffectSystem::Update(float) {
@@ -190,9 +224,10 @@ void GravityEffectSystem::Update(float) {
     _listed = true;
     WakeChangedSlots();
     // The marks are read afresh at each slot: a slot's move may wake later ones.
+    const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
     for (std::size_t i = _awake.Next(0); i < _slots.size(); i = _awake.Next(i + 1)) {
       if (!UpdateSlot(*_slots[i])) _awake.Unmark(i);
-      if (!SlotContainer->Revision().ChangedCells().empty()) WakeChangedSlots();
+      if (!changed.empty()) WakeChangedSlots();
     }
   }
   if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
@@ -206,37 +241,6 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
         std::all_of(cells.begin(), cells.end(), [tracked](const Slot* cell) { return cell->Revision() == tracked; });
   }
   return *_readsOnlyTrackedCells;
-}
-
-bool GravityEffectSystem::UpdateSlot(Slot& slot) {
-  const ItemStack* resting = slot.CurrentItemStack.get();
-  if (!resting) return false;
-  // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
-  // neighbours are read before the pieces, which lie further away.
-  if (resting->GravityData.GravityState() != GravityState::Falling && !HasOpenWayOn(slot)) return false;
-  if (IsSkipped(slot)) return false;
-  // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
-  ItemStack& stack = *slot.CurrentItemStack;
-  ItemStackGravityData& gravity = stack.GravityData;
-  const bool falling = gravity.GravityState() == GravityState::Falling;
-  _moved = _moved || falling;
-  if (falling && !gravity.HasReachedTarget) return true;
-  if (Slot* destination = FindDestination(slot)) {
-    _moved = true;
-    StartMove(stack, slot, *destination);
-    return true;
-  }
-  if (falling) {
-    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
-    Land(stack, slot);
-  }
-  return true;
-}
-
-bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
-  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
-    if (next && !next->HasItemStack()) return true;
-  return false;
 }
 
 Slot* GravityEffectSystem::FindDestination(Slot& slot) {

@@ -69,8 +69,10 @@ class GravityEffectSystem : public GameplaySystem {
   void SetupDirectionalArrays();
   void SetupBlockages();
   void SetupBlockageFor(Slot& slot);
-  // False when the slot is dormant (see above).
-  bool UpdateSlot(Slot& slot);
+  // False when the slot is dormant (see above). Taken into the walks, which look at every awake slot.
+  [[gnu::always_inline]] inline bool UpdateSlot(Slot& slot);
+  // The slot's stack, free to move and done falling if it fell: it moves on when it can, else it lands.
+  void MoveOrLand(Slot& slot, bool falling);
   // Wakes the slots whose look depends on the cells changed since the last call, and empties the list.
   void WakeChangedSlots();
   void WakeAll();
@@ -81,9 +83,9 @@ class GravityEffectSystem : public GameplaySystem {
   void ResetGravityData(ItemStack& stack) const;
   bool IsValidForMoving(const Slot* slot) const;
   bool IsValidForFalling(const Slot* slot) const;
-  static bool IsSkipped(const Slot& slot);
+  [[gnu::always_inline]] static inline bool IsSkipped(const Slot& slot);
   // Some outgoing slot, straight or slanted, holds no stack: the only place a resting stack could move to.
-  static bool HasOpenWayOn(const Slot& slot);
+  [[gnu::always_inline]] static inline bool HasOpenWayOn(const Slot& slot);
   // Every cell of the board follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
