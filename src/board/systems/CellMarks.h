@@ -35,8 +35,7 @@ class CellMarks {
     return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
   }
 
-  // Visits every marked cell in order and clears its mark. A cell marked by a visit waits for the next walk,
-  // wherever it lies.
+  // Visits every marked cell in order and clears its mark; a visit must not mark cells.
   template <class Visit>
   void TakeEach(Visit&& visit) {
     for (std::size_t word = 0; word < _words.size(); ++word) {

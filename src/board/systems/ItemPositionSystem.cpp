@@ -15,10 +15,9 @@ namespace tilvane::board {
 namespace {
 constexpr float UnitEpsilon = 0.00001f;
 
-engine::Vector2 Unit(engine::Vector2 v) {
-  const float length = v.Magnitude();
-  return length <= UnitEpsilon ? engine::Vector2{} : v / length;
-}
+// v along its own direction at length one, given v's length; none when it is too short to have a direction.
+engine::Vector2 Unit(engine::Vector2 v, float length) { return length <= UnitEpsilon ? engine::Vector2{} : v / length; }
+engine::Vector2 Unit(engine::Vector2 v) { return Unit(v, v.Magnitude()); }
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
@@ -190,7 +189,7 @@ void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float
   if (distance <= step) gravity.HasReachedTarget = true;
   // The landing impulse goes along the fall, so the spring overshoots past the slot.
   if (distance != 0.0f)
-    gravity.RestingSpeed = Unit(toTarget) * ConvertSpeedToRestingSpeed(gravity.Speed);
+    gravity.RestingSpeed = Unit(toTarget, distance) * ConvertSpeedToRestingSpeed(gravity.Speed);
   else if (gravity.RestingSpeed.SqrMagnitude() != 0.0f)
     gravity.RestingSpeed = Unit(gravity.RestingSpeed) * ConvertSpeedToRestingSpeed(gravity.Speed);
   stack.Position = distance <= step ? slot.Position : stack.Position + toTarget * (step / distance);

@@ -49,6 +49,9 @@ TEST(CellMarksTest, AWalkFindsEveryMarkedCellInOrderAcrossWholeAndPartWords) {
     CellMarks marks;
     marks.Assign(cells, true);
     EXPECT_EQ(Walk(marks), Upto(cells)) << cells << " cells";
+    std::vector<std::size_t> taken;
+    marks.TakeEach([&](std::size_t i) { taken.push_back(i); });
+    EXPECT_EQ(taken, Upto(cells)) << cells << " cells, taken";
   }
 }
 
@@ -70,6 +73,22 @@ TEST(CellMarksTest, AMarkSetAheadOfTheWalkIsFoundOneClearedBehindItIsNot) {
   EXPECT_TRUE(marks.IsMarked(2));
   EXPECT_FALSE(marks.IsMarked(3));
   EXPECT_FALSE(marks.IsMarked(100));
+}
+
+// Taking the marks visits them as the walk finds them, each once, and leaves none behind.
+TEST(CellMarksTest, TakingTheMarksVisitsEachInOrderOnceAndClearsThem) {
+  CellMarks marks;
+  marks.Assign(130, false);
+  const std::vector<std::size_t> marked = {0, 5, 63, 64, 100, 128, 129};
+  for (std::size_t at : marked) marks.Mark(at);
+  std::vector<std::size_t> taken;
+  marks.TakeEach([&](std::size_t i) {
+    EXPECT_FALSE(marks.IsMarked(i)) << "a cell's mark is cleared by its visit";
+    taken.push_back(i);
+  });
+  EXPECT_EQ(taken, marked);
+  EXPECT_TRUE(Walk(marks).empty());
+  marks.TakeEach([&](std::size_t i) { ADD_FAILURE() << "visited " << i << " again"; });
 }
 
 }  // namespace
