@@ -211,6 +211,12 @@ void GravityEffectSystem::Update(float) {
       _idleStep->forceStabilizing == seen.forceStabilizing)
     return;
   _idleStep.reset();
+  Walk();
+  if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
+}
+
+void GravityEffectSystem::Walk() {
+  const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _moved = !generated.empty();
   for (std::size_t i = 0; i < generated.size(); ++i) {
     ItemStack& stack = *generated[i];
@@ -230,7 +236,6 @@ void GravityEffectSystem::Update(float) {
       if (!changed.empty()) WakeChangedSlots();
     }
   }
-  if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
 }
 
 bool GravityEffectSystem::ReadsOnlyTrackedCells() {
@@ -258,8 +263,11 @@ Slot* GravityEffectSystem::FindDestination(Slot& slot) {
 bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const {
   if (!IsValidForMoving(destination) || (!permanentlyBlocked.empty() && permanentlyBlocked.contains(&origin)))
     return false;
-  return _gravitySystemHelper->IsStraightFlowStoppedFor(destination) ||
-         _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
+  // A cell already decided in this step answers for itself, as the flow's walk would.
+  const bool stopped = destination->FlowStatus != FlowStatus::Undetermined
+                           ? destination->FlowStatus == FlowStatus::Blocked
+                           : _gravitySystemHelper->IsStraightFlowStoppedFor(destination);
+  return stopped || _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
 }
 
 void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination) {

@@ -73,6 +73,8 @@ class GravityEffectSystem : public GameplaySystem {
   [[gnu::always_inline]] inline bool UpdateSlot(Slot& slot);
   // The slot's stack, free to move and done falling if it fell: it moves on when it can, else it lands.
   void MoveOrLand(Slot& slot, bool falling);
+  // The step's walk once it may find something to do: the generated stacks enter, then the awake slots are looked at.
+  void Walk();
   // Wakes the slots whose look depends on the cells changed since the last call, and empties the list.
   void WakeChangedSlots();
   void WakeAll();

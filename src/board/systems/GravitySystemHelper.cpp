@@ -45,8 +45,8 @@ bool GravitySystemHelper::IsPrioritizeForSideFalling(const Item& item) const {
   return _sideFallPriorities.contains(item.Model()->itemType);
 }
 
-bool GravitySystemHelper::CanSideFallConsideringPriority(const Slot* slot) const {
-  if (_sideFallPriorities.empty() || !slot || !slot->HasAnyItem()) return false;
+bool GravitySystemHelper::SlidesFirst(const Slot* slot) const {
+  if (!slot || !slot->HasAnyItem()) return false;
   if (!IsPrioritizeForSideFalling(*slot->CurrentItemStack->TopNonAddOn())) return false;
   Slot* outgoing = nullptr;
   slot->AdjacentSlots.TryGetValue(slot->GetOutgoingSide(), outgoing);

@@ -32,9 +32,12 @@ class GravitySystemHelper {
   void SetSideFallPriorityFor(ItemType itemType) { _sideFallPriorities.insert(itemType); }
   [[nodiscard]] bool IsPrioritizeForSideFalling(const Item& item) const;
   // The cell's top piece is such a kind and the cell's outgoing neighbour cannot be crossed.
-  [[nodiscard]] bool CanSideFallConsideringPriority(const Slot* slot) const;
+  [[nodiscard]] bool CanSideFallConsideringPriority(const Slot* slot) const {
+    return !_sideFallPriorities.empty() && SlidesFirst(slot);
+  }
 
  private:
+  [[nodiscard]] bool SlidesFirst(const Slot* slot) const;
   [[nodiscard]] bool IsIncomingBlocked(const Slot* slot) const;
 
   SessionDataContainer* _sessionDataContainer = nullptr;

@@ -144,21 +144,28 @@ bool ItemPositionSystem::Step(Slot& slot, float dt, const Spring& spring) const 
 void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
   const BoardRevision& revision = SlotContainer->Revision();
   const Walk now{revision.Value(), revision.MotionValue(), dt};
-  const Spring spring = SpringFor(dt);
-  Mover* const moving = _moving.data();
   // A stack can only have started to move through a change the revision or the motion count records: while
   // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
   // the moving ones gives every stack the step the whole walk would.
   const bool revisionMoved = _walked && _walked->revision != now.revision;
-  if (!_walked || _walked->motion != now.motion || _walked->dt != now.dt || !ReadsOnlyTrackedCells() ||
-      (revisionMoved && !changedCells) || _toStep.Size() != _slots.size()) {
+  const bool walkAll = !_walked || _walked->motion != now.motion || _walked->dt != now.dt ||
+                       !ReadsOnlyTrackedCells() || (revisionMoved && !changedCells) || _toStep.Size() != _slots.size();
+  // A board at rest: nothing moved in the last step and nothing changed since.
+  if (!walkAll && !revisionMoved && _movingCount == 0) return;
+  StepStacks(dt, walkAll ? Reach::All : revisionMoved ? Reach::MovingAndChanged : Reach::Moving, changedCells);
+  if (walkAll || revisionMoved) _walked = now;
+}
+
+void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
+  const Spring spring = SpringFor(dt);
+  Mover* const moving = _moving.data();
+  if (reach == Reach::All) {
     _movingCount = 0;
     for (std::size_t i = 0; i < _slots.size(); ++i)
       if (Step(*_slots[i], dt, spring)) moving[_movingCount++] = {_slots[i], static_cast<std::uint32_t>(i)};
-    _walked = now;
     return;
   }
-  if (revisionMoved) {
+  if (reach == Reach::MovingAndChanged) {
     // The moving stacks and the changed cells' stacks, in the order of _slots.
     for (std::uint32_t cell : *changedCells)
       if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
@@ -169,7 +176,6 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
       if (Step(*_slots[i], dt, spring)) moving[count++] = {_slots[i], static_cast<std::uint32_t>(i)};
     });
     _movingCount = count;
-    _walked = now;
     return;
   }
   // Nothing on the board changed: every slot holds the stack it held in the last step.

@@ -65,6 +65,9 @@ class ItemPositionSystem : public GameplaySystem {
   };
 
   Spring SpringFor(float dt) const;
+  // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
+  enum class Reach { All, MovingAndChanged, Moving };
+  void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
   // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest. Taken into the
   // walks, which run it for every moving stack.
   [[gnu::always_inline]] inline bool Step(Slot& slot, float dt, const Spring& spring) const;
