@@ -14,7 +14,6 @@
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/BoardPresentation.h"
-#include "board/systems/CellMarks.h"
 #include "board/systems/GravitySystemHelper.h"
 
 namespace tilvane::board {
@@ -67,19 +66,19 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
 
 void GravityEffectSystem::WakeAll() {
   // The board's list is left for the next walk to take: the picture's pass reads it from there.
-  _awake.assign(_slots.size(), 1);
+  _awake.Assign(_slots.size(), true);
 }
 
 void GravityEffectSystem::WakeChangedSlots() {
   BoardRevision& revision = SlotContainer->Revision();
-  _changedThisStep.insert(_changedThisStep.end(), revision.ChangedCells().begin(), revision.ChangedCells().end());
   for (std::uint32_t changed : revision.ChangedCells()) {
+    _changedThisStep.push_back(changed);
     const Int2 coord = Slot::CoordOfChangeListTag(changed);
     // A cell outside the walk's cells is read by none of its slots.
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
     for (std::uint32_t reader : _readersOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
                                                static_cast<std::size_t>(coord.x)])
-      _awake[reader] = 1;
+      _awake.Mark(reader);
   }
   revision.ClearChangedCells();
 }
@@ -135,8 +134,8 @@ bool GravityEffectSystem::IsValidForMoving(const Slot* slot) const {
 }
 
 bool GravityEffectSystem::IsValidForFalling(const Slot* slot) const {
-  return slot && !_sessionGravityData->IncomingBlockedSlots.contains(const_cast<Slot*>(slot)) &&
-         IsValidForMoving(slot);
+  const SlotSet& blocked = _sessionGravityData->IncomingBlockedSlots;
+  return slot && (blocked.empty() || !blocked.contains(const_cast<Slot*>(slot))) && IsValidForMoving(slot);
 }
 
 bool GravityEffectSystem::CalculateCanTileStackFallThrough(const Slot& slot) const {
@@ -157,6 +156,12 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
   }
 }
 
+bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
+  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
+    if (next && !next->HasItemStack()) return true;
+  return false;
+}
+
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   const ItemStack* stack = slot.CurrentItemStack.get();
   // The lock is the stack's own field, read before its pieces.
@@ -166,6 +171,34 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   if (items.size() == 1 && items.front()) return !items.front()->Model()->isAffectedByGravity;
   if (stack->IsDepleted()) return true;
   return !stack->TopNonAddOn()->Model()->isAffectedByGravity;
+}
+
+bool GravityEffectSystem::UpdateSlot(Slot& slot) {
+  const ItemStack* resting = slot.CurrentItemStack.get();
+  if (!resting) return false;
+  // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
+  // neighbours are read before the pieces, which lie further away.
+  const bool falling = resting->GravityData.GravityState() == GravityState::Falling;
+  if (!falling && !HasOpenWayOn(slot)) return false;
+  if (IsSkipped(slot)) return false;
+  _moved = _moved || falling;
+  // A falling stack on its way waits for its picture to arrive.
+  if (!falling || resting->GravityData.HasReachedTarget) MoveOrLand(slot, falling);
+  return true;
+}
+
+void GravityEffectSystem::MoveOrLand(Slot& slot, bool falling) {
+  // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
+  ItemStack& stack = *slot.CurrentItemStack;
+  if (Slot* destination = FindDestination(slot)) {
+    _moved = true;
+    StartMove(stack, slot, *destination);
+    return;
+  }
+  if (falling) {
+    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
+    Land(stack, slot);
+  }
 }
 
 void GravityEffectSystem::Update(float) {
@@ -178,12 +211,18 @@ void GravityEffectSystem::Update(float) {
       _idleStep->forceStabilizing == seen.forceStabilizing)
     return;
   _idleStep.reset();
+  Walk();
+  if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
+}
+
+void GravityEffectSystem::Walk() {
+  const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _moved = !generated.empty();
   for (std::size_t i = 0; i < generated.size(); ++i) {
     ItemStack& stack = *generated[i];
     if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
   }
-  if (!ReadsOnlyTrackedCells() || _awake.size() != _slots.size()) {
+  if (!ReadsOnlyTrackedCells() || _awake.Size() != _slots.size()) {
     // A cell that does not follow the board's revision may change unlisted: every slot is looked at.
     for (Slot* slot : _slots) UpdateSlot(*slot);
   } else {
@@ -191,12 +230,12 @@ void GravityEffectSystem::Update(float) {
     _listed = true;
     WakeChangedSlots();
     // The marks are read afresh at each slot: a slot's move may wake later ones.
-    for (std::size_t i = NextMarkedCell(_awake, 0); i < _slots.size(); i = NextMarkedCell(_awake, i + 1)) {
-      _awake[i] = UpdateSlot(*_slots[i]) ? 1 : 0;
-      if (!SlotContainer->Revision().ChangedCells().empty()) WakeChangedSlots();
+    const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
+    for (std::size_t i = _awake.Next(0); i < _slots.size(); i = _awake.Next(i + 1)) {
+      if (!UpdateSlot(*_slots[i])) _awake.Unmark(i);
+      if (!changed.empty()) WakeChangedSlots();
     }
   }
-  if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
 }
 
 bool GravityEffectSystem::ReadsOnlyTrackedCells() {
@@ -207,37 +246,6 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
         std::all_of(cells.begin(), cells.end(), [tracked](const Slot* cell) { return cell->Revision() == tracked; });
   }
   return *_readsOnlyTrackedCells;
-}
-
-bool GravityEffectSystem::UpdateSlot(Slot& slot) {
-  const ItemStack* resting = slot.CurrentItemStack.get();
-  if (!resting) return false;
-  // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
-  // neighbours are read before the pieces, which lie further away.
-  if (resting->GravityData.GravityState() != GravityState::Falling && !HasOpenWayOn(slot)) return false;
-  if (IsSkipped(slot)) return false;
-  // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
-  ItemStack& stack = *slot.CurrentItemStack;
-  ItemStackGravityData& gravity = stack.GravityData;
-  const bool falling = gravity.GravityState() == GravityState::Falling;
-  _moved = _moved || falling;
-  if (falling && !gravity.HasReachedTarget) return true;
-  if (Slot* destination = FindDestination(slot)) {
-    _moved = true;
-    StartMove(stack, slot, *destination);
-    return true;
-  }
-  if (falling) {
-    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
-    Land(stack, slot);
-  }
-  return true;
-}
-
-bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
-  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
-    if (next && !next->HasItemStack()) return true;
-  return false;
 }
 
 Slot* GravityEffectSystem::FindDestination(Slot& slot) {
@@ -253,14 +261,21 @@ Slot* GravityEffectSystem::FindDestination(Slot& slot) {
 }
 
 bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const {
-  if (!IsValidForMoving(destination) || permanentlyBlocked.contains(&origin)) return false;
-  return _gravitySystemHelper->IsStraightFlowStoppedFor(destination) ||
-         _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
+  if (!IsValidForMoving(destination) || (!permanentlyBlocked.empty() && permanentlyBlocked.contains(&origin)))
+    return false;
+  // A cell already decided in this step answers for itself, as the flow's walk would.
+  const bool stopped = destination->FlowStatus != FlowStatus::Undetermined
+                           ? destination->FlowStatus == FlowStatus::Blocked
+                           : _gravitySystemHelper->IsStraightFlowStoppedFor(destination);
+  return stopped || _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
 }
 
 void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination) {
-  const std::shared_ptr<ItemStack> held = stack.shared_from_this();
+  // The stack is held to the end of its move: by its slot's hold when it moves on (its origin's, taken before
+  // the origin lets go), by the generation's list when it enters its own slot.
+  std::shared_ptr<ItemStack> held;
   if (&origin != &destination) {
+    held = origin.CurrentItemStack.get() == &stack ? origin.CurrentItemStack : stack.shared_from_this();
     origin.DetachItemStack();
     destination.SetCurrentItemStack(held);
   }

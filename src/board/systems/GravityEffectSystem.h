@@ -23,6 +23,7 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/Side.h"
+#include "board/systems/CellMarks.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -68,8 +69,12 @@ class GravityEffectSystem : public GameplaySystem {
   void SetupDirectionalArrays();
   void SetupBlockages();
   void SetupBlockageFor(Slot& slot);
-  // False when the slot is dormant (see above).
-  bool UpdateSlot(Slot& slot);
+  // False when the slot is dormant (see above). Taken into the walks, which look at every awake slot.
+  [[gnu::always_inline]] inline bool UpdateSlot(Slot& slot);
+  // The slot's stack, free to move and done falling if it fell: it moves on when it can, else it lands.
+  void MoveOrLand(Slot& slot, bool falling);
+  // The step's walk once it may find something to do: the generated stacks enter, then the awake slots are looked at.
+  void Walk();
   // Wakes the slots whose look depends on the cells changed since the last call, and empties the list.
   void WakeChangedSlots();
   void WakeAll();
@@ -80,9 +85,9 @@ class GravityEffectSystem : public GameplaySystem {
   void ResetGravityData(ItemStack& stack) const;
   bool IsValidForMoving(const Slot* slot) const;
   bool IsValidForFalling(const Slot* slot) const;
-  static bool IsSkipped(const Slot& slot);
+  [[gnu::always_inline]] static inline bool IsSkipped(const Slot& slot);
   // Some outgoing slot, straight or slanted, holds no stack: the only place a resting stack could move to.
-  static bool HasOpenWayOn(const Slot& slot);
+  [[gnu::always_inline]] static inline bool HasOpenWayOn(const Slot& slot);
   // Every cell of the board follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
@@ -110,7 +115,7 @@ class GravityEffectSystem : public GameplaySystem {
   // slot itself and those whose ways on lead to it.
   std::vector<std::vector<std::uint32_t>> _readersOfCell;
   // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
-  std::vector<std::uint8_t> _awake;
+  CellMarks _awake;
   std::vector<std::uint32_t> _changedThisStep;
   bool _listed = false;
   std::int32_t _cellsWidth = 0;

@@ -26,7 +26,28 @@ void GravityStraightFlowCalculator::Initialize() {
 void GravityStraightFlowCalculator::Setup() {
   _slots = _levelModel->hasFullBoardGravity ? _slotContainer->GetAllSlots() : _slotContainer->GetCurrentRegionSlots();
   _sessionGravityData = &_sessionDataContainer->GetData<SessionGravityData>();
+  _decided.clear();
+  _decided.reserve(_slots.size());
+  _cellsWidth = _slotContainer->width;
+  _cellsHeight = _slotContainer->height;
+  _worksOnCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), 0);
+  for (const Slot* slot : _slots) {
+    const Int2 coord = slot->Coord;
+    if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) {
+      _worksOnCell.clear();
+      break;
+    }
+    _worksOnCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                 static_cast<std::size_t>(coord.x)] = 1;
+  }
   SetupDownwardAvailabilityGrid();
+}
+
+bool GravityStraightFlowCalculator::WorksOn(const Slot* slot) const {
+  const Int2 coord = slot->Coord;
+  return coord.x >= 0 && coord.y >= 0 && coord.x < _cellsWidth && coord.y < _cellsHeight &&
+         _worksOnCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                      static_cast<std::size_t>(coord.x)] != 0;
 }
 
 void GravityStraightFlowCalculator::SetupDownwardAvailabilityGrid() {
@@ -50,6 +71,12 @@ void GravityStraightFlowCalculator::Clear() {
   // A step that decided no cell (every step of a board at rest) left every cell Undetermined.
   if (!_decidedSinceClear) return;
   _decidedSinceClear = false;
+  // Only the walk decides cells: those of them worked on are the ones a reset of every cell would change.
+  if (!_worksOnCell.empty()) {
+    for (Slot* slot : _decided) slot->FlowStatus = FlowStatus::Undetermined;
+    _decided.clear();
+    return;
+  }
   for (Slot* slot : _slots) slot->FlowStatus = FlowStatus::Undetermined;
 }
 
@@ -74,7 +101,8 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
       break;
     }
     _chain.push_back(current);
-    if (_sessionGravityData && _sessionGravityData->IncomingBlockedSlots.count(current)) {
+    if (_sessionGravityData && !_sessionGravityData->IncomingBlockedSlots.empty() &&
+        _sessionGravityData->IncomingBlockedSlots.contains(current)) {
       status = FlowStatus::Blocked;
       break;
     }
@@ -97,7 +125,10 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
   }
   if (status == FlowStatus::Undetermined) return;
   _decidedSinceClear = _decidedSinceClear || !_chain.empty();
-  for (Slot* walked : _chain) walked->FlowStatus = status;
+  for (Slot* walked : _chain) {
+    walked->FlowStatus = status;
+    if (!_worksOnCell.empty() && WorksOn(walked)) _decided.push_back(walked);
+  }
 }
 
 }  // namespace tilvane::board

@@ -50,6 +50,14 @@ class GravityStraightFlowCalculator : public di::IInitializable {
   std::vector<Slot*> _chain;
   // Some cell was decided since the last Clear.
   bool _decidedSinceClear = false;
+  // The cells worked on that were decided since the last Clear, for Clear to reset; kept only while every cell
+  // worked on lies on the board's grid (else Clear resets them all).
+  std::vector<Slot*> _decided;
+  // Per board cell (by coordinate), whether its slot is one worked on; empty when some slot lies off the grid.
+  std::vector<std::uint8_t> _worksOnCell;
+  std::int32_t _cellsWidth = 0;
+  std::int32_t _cellsHeight = 0;
+  bool WorksOn(const Slot* slot) const;
   Subscription _regionChanged;
 };
 

@@ -10,8 +10,10 @@ namespace tilvane::board {
 void GravitySystemHelper::Inject(di::Injector& in) { in(_sessionDataContainer)(_gravityStraightFlowCalculator); }
 
 bool GravitySystemHelper::IsIncomingBlocked(const Slot* slot) const {
-  const SlotSet& blocked = _sessionDataContainer->GetData<SessionGravityData>().IncomingBlockedSlots;
-  return blocked.count(const_cast<Slot*>(slot)) != 0;
+  if (!_sessionGravityData) _sessionGravityData = &_sessionDataContainer->GetData<SessionGravityData>();
+  // Most levels close no cell.
+  const SlotSet& blocked = _sessionGravityData->IncomingBlockedSlots;
+  return !blocked.empty() && blocked.contains(const_cast<Slot*>(slot));
 }
 
 bool GravitySystemHelper::IsCrossable(const Slot* slot) {
@@ -43,8 +45,8 @@ bool GravitySystemHelper::IsPrioritizeForSideFalling(const Item& item) const {
   return _sideFallPriorities.contains(item.Model()->itemType);
 }
 
-bool GravitySystemHelper::CanSideFallConsideringPriority(const Slot* slot) const {
-  if (_sideFallPriorities.empty() || !slot || !slot->HasAnyItem()) return false;
+bool GravitySystemHelper::SlidesFirst(const Slot* slot) const {
+  if (!slot || !slot->HasAnyItem()) return false;
   if (!IsPrioritizeForSideFalling(*slot->CurrentItemStack->TopNonAddOn())) return false;
   Slot* outgoing = nullptr;
   slot->AdjacentSlots.TryGetValue(slot->GetOutgoingSide(), outgoing);

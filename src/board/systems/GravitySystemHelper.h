@@ -11,6 +11,7 @@ namespace tilvane::board {
 class GravityStraightFlowCalculator;
 class Item;
 class SessionDataContainer;
+class SessionGravityData;
 class Slot;
 
 class GravitySystemHelper {
@@ -31,12 +32,17 @@ class GravitySystemHelper {
   void SetSideFallPriorityFor(ItemType itemType) { _sideFallPriorities.insert(itemType); }
   [[nodiscard]] bool IsPrioritizeForSideFalling(const Item& item) const;
   // The cell's top piece is such a kind and the cell's outgoing neighbour cannot be crossed.
-  [[nodiscard]] bool CanSideFallConsideringPriority(const Slot* slot) const;
+  [[nodiscard]] bool CanSideFallConsideringPriority(const Slot* slot) const {
+    return !_sideFallPriorities.empty() && SlidesFirst(slot);
+  }
 
  private:
+  [[nodiscard]] bool SlidesFirst(const Slot* slot) const;
   [[nodiscard]] bool IsIncomingBlocked(const Slot* slot) const;
 
   SessionDataContainer* _sessionDataContainer = nullptr;
+  // The level's gravity record, looked up on first use and kept (records live as long as their container).
+  mutable SessionGravityData* _sessionGravityData = nullptr;
   GravityStraightFlowCalculator* _gravityStraightFlowCalculator = nullptr;
   std::unordered_set<ItemType> _sideFallPriorities;
 };

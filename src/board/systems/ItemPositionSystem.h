@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
+#include "board/systems/CellMarks.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -47,21 +48,39 @@ class ItemPositionSystem : public GameplaySystem {
   float ConvertSpeedToRestingSpeed(float speed) const;
 
   // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
-  std::size_t MovingStacks() const { return _moving.size(); }
+  std::size_t MovingStacks() const { return _movingCount; }
 
  private:
-  // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest.
-  bool Step(Slot& slot, float dt) const;
+  // What a step's resting spring works with, the same for every stack: worked out once per step.
+  struct Spring {
+    float dt = 0.0f;
+    float pull = 0.0f;
+    float damping = 0.0f;
+    float impactIntensity = 0.0f;
+  };
+  // A stack that moved in the last step: its slot, and the slot's place in _slots.
+  struct Mover {
+    Slot* slot = nullptr;
+    std::uint32_t at = 0;
+  };
+
+  Spring SpringFor(float dt) const;
+  // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
+  enum class Reach { All, MovingAndChanged, Moving };
+  void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
+  // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest. Taken into the
+  // walks, which run it for every moving stack.
+  [[gnu::always_inline]] inline bool Step(Slot& slot, float dt, const Spring& spring) const;
   void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
-  void UpdateResting(ItemStack& stack, const Slot& slot, float dt) const;
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
   LevelModel* _levelModel = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   std::vector<Slot*> _slots;
-  // The slots whose stacks moved in the last step, in the order of _slots.
-  std::vector<Slot*> _moving;
+  // The stacks that moved in the last step, in the order of _slots: the first _movingCount of room for every slot.
+  std::vector<Mover> _moving;
+  std::size_t _movingCount = 0;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;
@@ -73,7 +92,7 @@ class ItemPositionSystem : public GameplaySystem {
   // Per board cell (by coordinate), the index of its slot in _slots, or -1.
   std::vector<std::int32_t> _slotOfCell;
   // Per slot of _slots, whether the step looks at it; cleared as it goes.
-  std::vector<std::uint8_t> _toStep;
+  CellMarks _toStep;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
   std::int32_t SlotIndexOf(Int2 coord) const;

@@ -9,13 +9,19 @@ namespace tilvane::board {
 namespace {
 
 // Every marked cell in order, found the way the board's walks find them.
-std::vector<std::size_t> Walk(const std::vector<std::uint8_t>& marks) {
+std::vector<std::size_t> Walk(const CellMarks& marks) {
   std::vector<std::size_t> found;
-  for (std::size_t i = NextMarkedCell(marks, 0); i < marks.size(); i = NextMarkedCell(marks, i + 1)) found.push_back(i);
+  for (std::size_t i = marks.Next(0); i < marks.Size(); i = marks.Next(i + 1)) found.push_back(i);
   return found;
 }
 
-TEST(CellMarksTest, AWalkFindsEveryMarkedCellInOrderAcrossWholeAndPartEights) {
+std::vector<std::size_t> Upto(std::size_t cells) {
+  std::vector<std::size_t> all;
+  for (std::size_t i = 0; i < cells; ++i) all.push_back(i);
+  return all;
+}
+
+TEST(CellMarksTest, AWalkFindsEveryMarkedCellInOrderAcrossWholeAndPartWords) {
   struct Case {
     std::size_t cells;
     std::vector<std::size_t> marked;
@@ -25,34 +31,64 @@ TEST(CellMarksTest, AWalkFindsEveryMarkedCellInOrderAcrossWholeAndPartEights) {
       {5, {}},
       {81, {}},
       {81, {0}},
-      {81, {7, 8}},
-      {81, {15, 16, 63, 64}},
-      {81, {72, 79, 80}},  // the last whole eight and the single cell after it
-      {81, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {5, {4}},
-      {12, {9}},
+      {81, {63, 64}},
+      {81, {7, 8, 15, 16, 80}},  // the last cell, in a part word
+      {64, {63}},
+      {65, {64}},
+      {130, {0, 65, 127, 128, 129}},
+      {81, Upto(81)},
   };
   for (const Case& c : cases) {
-    std::vector<std::uint8_t> marks(c.cells, 0);
-    for (std::size_t at : c.marked) marks[at] = 1;
+    CellMarks marks;
+    marks.Assign(c.cells, false);
+    for (std::size_t at : c.marked) marks.Mark(at);
     EXPECT_EQ(Walk(marks), c.marked) << c.cells << " cells";
+  }
+  // Marking them all at once leaves the cells past the last one clear.
+  for (std::size_t cells : {0u, 1u, 63u, 64u, 65u, 81u, 128u}) {
+    CellMarks marks;
+    marks.Assign(cells, true);
+    EXPECT_EQ(Walk(marks), Upto(cells)) << cells << " cells";
+    std::vector<std::size_t> taken;
+    marks.TakeEach([&](std::size_t i) { taken.push_back(i); });
+    EXPECT_EQ(taken, Upto(cells)) << cells << " cells, taken";
   }
 }
 
 TEST(CellMarksTest, AMarkSetAheadOfTheWalkIsFoundOneClearedBehindItIsNot) {
-  std::vector<std::uint8_t> marks(81, 0);
-  marks[3] = 1;
+  CellMarks marks;
+  marks.Assign(130, false);
+  marks.Mark(3);
   std::vector<std::size_t> found;
-  for (std::size_t i = NextMarkedCell(marks, 0); i < marks.size(); i = NextMarkedCell(marks, i + 1)) {
+  for (std::size_t i = marks.Next(0); i < marks.Size(); i = marks.Next(i + 1)) {
     found.push_back(i);
-    marks[i] = 0;
+    marks.Unmark(i);
     if (i == 3) {
-      marks[2] = 1;   // behind: left for the next walk
-      marks[40] = 1;  // ahead, inside an eight that was all clear when the walk began
+      marks.Mark(2);    // behind: left for the next walk
+      marks.Mark(5);    // ahead in the word being walked
+      marks.Mark(100);  // ahead, in a word that was all clear when the walk began
     }
   }
-  EXPECT_EQ(found, (std::vector<std::size_t>{3, 40}));
-  EXPECT_EQ(marks[2], 1);
+  EXPECT_EQ(found, (std::vector<std::size_t>{3, 5, 100}));
+  EXPECT_TRUE(marks.IsMarked(2));
+  EXPECT_FALSE(marks.IsMarked(3));
+  EXPECT_FALSE(marks.IsMarked(100));
+}
+
+// Taking the marks visits them as the walk finds them, each once, and leaves none behind.
+TEST(CellMarksTest, TakingTheMarksVisitsEachInOrderOnceAndClearsThem) {
+  CellMarks marks;
+  marks.Assign(130, false);
+  const std::vector<std::size_t> marked = {0, 5, 63, 64, 100, 128, 129};
+  for (std::size_t at : marked) marks.Mark(at);
+  std::vector<std::size_t> taken;
+  marks.TakeEach([&](std::size_t i) {
+    EXPECT_FALSE(marks.IsMarked(i)) << "a cell's mark is cleared by its visit";
+    taken.push_back(i);
+  });
+  EXPECT_EQ(taken, marked);
+  EXPECT_TRUE(Walk(marks).empty());
+  marks.TakeEach([&](std::size_t i) { ADD_FAILURE() << "visited " << i << " again"; });
 }
 
 }  // namespace

@@ -130,6 +130,24 @@ TEST_F(FlowTest, AnExitPortalFlowsFromItsEntranceAndACellWithoutIncomingIsBlocke
   EXPECT_EQ(lone.FlowStatus, FlowStatus::Undetermined);
 }
 
+// A step's verdicts hold for that step only: after Clear every cell of a walked chain is judged afresh.
+TEST_F(FlowTest, ClearForgetsEveryCellOfAWalkedChainSoTheNextStepSeesTheBoardAsItIsThen) {
+  for (int y = 0; y < 4; ++y) scope.AddSlot({0, y});
+  scope.Slots().Get({0, 3}).IncomingGravityDirection = Side::Null;
+  scope.FinishBoard();
+  auto& calculator = Calculator();
+  EXPECT_TRUE(calculator.IsStraightFlowStoppedFor(&scope.Slots().Get({0, 0})));
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(scope.Slots().Get({0, y}).FlowStatus, FlowStatus::Blocked) << y;
+  calculator.Clear();
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(scope.Slots().Get({0, y}).FlowStatus, FlowStatus::Undetermined) << y;
+
+  auto& generator = *_portals.emplace_back(std::make_unique<SlotAttachmentModel>());
+  generator.type = SlotAttachmentType::Generator;
+  scope.Slots().Get({0, 3}).Attach(std::make_shared<SlotAttachment>(generator));
+  EXPECT_FALSE(calculator.IsStraightFlowStoppedFor(&scope.Slots().Get({0, 0}))) << "the top cell now feeds the column";
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(scope.Slots().Get({0, y}).FlowStatus, FlowStatus::HasFlow) << y;
+}
+
 TEST_F(FlowTest, TwoEmptyPortalCellsFeedingEachOtherAreCutOff) {
   scope.AddSlot({0, 0});
   scope.AddSlot({2, 0});
