@@ -279,14 +279,22 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 // A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
 // is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
 // on is walked once, not every frame.
+// While the board moves, the cell found moving last time mostly still moves: it is looked at first, so a frame of
+// a move mostly costs one cell, not a walk up to the first moving one.
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
-  for (board::Slot* slot : _slots->GetCurrentRegionSlots()) {
+  const auto moving = [](const board::Slot* slot) {
     const auto& stack = slot->CurrentItemStack;
-    if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
+    return stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling);
+  };
+  const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();
+  if (_lastMoving < slots.size() && moving(slots[_lastMoving])) return false;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (moving(slots[i])) {
+      _lastMoving = i;
       return false;
-  }
+    }
   _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};
   return true;
 }
@@ -302,7 +310,7 @@ bool BotGame::Calm() const {
 }
 
 bool BotGame::Swap(const Cells& move) {
-  const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
+  const board::SlotContainer& slots = *_slots;
   const board::Int2 from{move.fromX, move.fromY}, to{move.toX, move.toY};
   _scope->Get<board::IInputCommandReceiver>().Apply(_scope->Get<board::CommandFactory>().CreateCommand(
       board::InputCommandType::Swap,

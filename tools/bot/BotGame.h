@@ -143,6 +143,8 @@ class BotGame {
   const board::LevelEndingData* _levelEnding = nullptr;
   // The board's change count and region when the board was last found settled.
   mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
+  // Where in the region's cells a moving stack was last found.
+  mutable std::size_t _lastMoving = 0;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;
