@@ -279,8 +279,8 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 // A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
 // is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
 // on is walked once, not every frame.
-// While the board moves, the cell found moving last time mostly still moves: it is looked at first, so a frame of
-// a move mostly costs one cell, not a walk up to the first moving one.
+// While the board moves, the cell found moving last time mostly still moves: the walk starts at it, so a frame of a
+// move mostly costs one cell, not a walk up to the first moving one.
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
@@ -288,9 +288,11 @@ bool BotGame::Settled() const {
     const auto& stack = slot->CurrentItemStack;
     return stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling);
   };
+  // The walk goes on from there: the cells that move next are mostly those near it.
   const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();
-  if (_lastMoving < slots.size() && moving(slots[_lastMoving])) return false;
-  for (std::size_t i = 0; i < slots.size(); ++i)
+  const std::size_t count = slots.size();
+  const std::size_t from = _lastMoving < count ? _lastMoving : 0;
+  for (std::size_t n = 0, i = from; n < count; ++n, i = i + 1 < count ? i + 1 : 0)
     if (moving(slots[i])) {
       _lastMoving = i;
       return false;
