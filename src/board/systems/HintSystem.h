@@ -68,6 +68,8 @@ class HintSystem : public GameplaySystem {
   bool TryGetSingleExplosiveHint();
   bool GetHintFromPattern(const Pattern& pattern);
   static bool TopIsExplosive(const Slot* slot);
+  // As HintData::Clear leaves it.
+  static bool IsClear(const HintData& data);
   bool Contains(const std::vector<Slot*>& slots, const Slot* slot) const;
 
   HintPatternFinder* _hintPatternFinder = nullptr;
@@ -80,6 +82,8 @@ class HintSystem : public GameplaySystem {
   TutorialData* _tutorialData = nullptr;
   HintSystemState _hintSystemState = HintSystemState::NotReady;
   board::Hint _hint;
+  // Taken down, and no hint handed to the presentation since.
+  bool _down = false;
   // Reused lists for the picks, so that a warm frame allocates nothing.
   std::vector<const std::shared_ptr<Pattern>*> _candidates;
   std::vector<const std::shared_ptr<Pattern>*> _best;
