@@ -338,10 +338,11 @@ bool BotGame::Swap(const Cells& move) {
 std::optional<Cells> BotGame::Choose() {
   // The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
   const auto start = std::chrono::steady_clock::now();
-  // The game's search has mostly walked this very board during the quiet frames; its own finder otherwise, so
-  // that a search of the game's still to be taken is left alone.
-  board::HintPatternFinder& finder =
-      _hintFinder && _hintFinder->HoldsWalkOfCurrentBoard() ? *_hintFinder : *_finder;
+  // The game's search has mostly walked this very board during the quiet frames, and its finder reads again only
+  // what changed since (a resting obstacle that acted after it); the bot's own finder while a search of the
+  // game's is still to land, so that it is left alone. The walk only reads the board, so the game's next search
+  // finds what it would have found.
+  board::HintPatternFinder& finder = _hintFinder && !_hintFinder->IsSearching() ? *_hintFinder : *_finder;
   std::optional<Cells> move =
       ChooseMove(finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
                  &_scope->Session<board::session::TargetData>().TargetTrackers);

@@ -133,7 +133,8 @@ class BotGame {
   BotEngine _engine;
   std::unique_ptr<level::LevelScope> _scope;
   std::unique_ptr<board::HintPatternFinder> _finder;
-  // The game's own hint search, whose kept walk of the resting board the choice reuses when it still holds.
+  // The game's own hint search, whose walk of the resting board the choice reuses, or brings up to date, when no
+  // search of the game's is under way.
   board::HintPatternFinder* _hintFinder = nullptr;
   // What the checks of every frame read, looked up once: the scope keeps each for the whole game.
   const board::SlotContainer* _slots = nullptr;

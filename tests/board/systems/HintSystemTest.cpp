@@ -404,7 +404,15 @@ TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterACh
     board->Container().Instantiate<HintPatternFinder>()->FindPatterns(fresh);
     return Shapes(fresh);
   }());
+  // A plain search now hands out the patterns the game's search landed, and makes them again once the hint is down.
+  {
+    std::vector<std::shared_ptr<Pattern>> kept;
+    finder.FindPatterns(kept);
+    EXPECT_EQ(kept, board->Session<HintData>().HintPatterns);
+  }
+  EXPECT_FALSE(searchBoth());
   board->System<HintSystem>().ResetSystem();
+  EXPECT_FALSE(searchBoth()) << "the hint taken down";
 
   board->Swap({0, 0}, {1, 0});
   EXPECT_TRUE(searchBoth()) << "a swap under way";
