@@ -49,8 +49,8 @@ class HintSystem : public GameplaySystem {
   const board::Hint& CurrentHint() const { return _hint; }
   // The search walks on the main thread: for a player with no frame to keep, such as the headless bot.
   void SearchOnCallingThread(bool onCallingThread);
-  // The finder its searches run on: another player of the same board may ask it for the patterns of the walk it
-  // keeps (see HintPatternFinder::HoldsWalkOfCurrentBoard) instead of walking the board again.
+  // The finder its searches run on: while none is under way (HintPatternFinder::IsSearching), another player of
+  // the same board may search on it, reusing the walk it keeps, and the system's next search finds what it would.
   HintPatternFinder& Finder() { return *_hintPatternFinder; }
 
  private:
