@@ -658,10 +658,11 @@ std::unique_ptr<board::testing::ExplosionTestBoard> HintBoard(bool withMoves) {
       });
 }
 
-// Every cell reads as changed, so that the next search reads and walks the whole board again instead of
-// reusing the walk it keeps.
+// Every cell reads as changed and the finder forgets its walk, so that the next search reads and walks the whole
+// board again instead of reusing the walk it keeps.
 void MarkEveryCellChanged(board::testing::ExplosionTestBoard& board) {
   for (const board::Slot* slot : board.Slots().GetCurrentRegionSlots()) slot->MarkChanged();
+  board.Get<board::HintPatternFinder>().ForgetKeptWalk();
 }
 
 // The hint search on a still 9x9 board with a few moves (arg 0) and with none (arg 1), started on its worker
@@ -708,6 +709,7 @@ void BM_HintSearchCancelToJoined(benchmark::State& state) {
   finder.SetLineHook([&](const async::CancellationToken&) { inside = true; });
   for (auto _ : state) {
     inside = false;
+    finder.ForgetKeptWalk();
     finder.FindAHint();
     while (!inside) {
     }

@@ -279,14 +279,24 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 // A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
 // is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
 // on is walked once, not every frame.
+// While the board moves, the cell found moving last time mostly still moves: the walk starts at it, so a frame of a
+// move mostly costs one cell, not a walk up to the first moving one.
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
-  for (board::Slot* slot : _slots->GetCurrentRegionSlots()) {
+  const auto moving = [](const board::Slot* slot) {
     const auto& stack = slot->CurrentItemStack;
-    if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
+    return stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling);
+  };
+  // The walk goes on from there: the cells that move next are mostly those near it.
+  const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();
+  const std::size_t count = slots.size();
+  const std::size_t from = _lastMoving < count ? _lastMoving : 0;
+  for (std::size_t n = 0, i = from; n < count; ++n, i = i + 1 < count ? i + 1 : 0)
+    if (moving(slots[i])) {
+      _lastMoving = i;
       return false;
-  }
+    }
   _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};
   return true;
 }
@@ -302,7 +312,7 @@ bool BotGame::Calm() const {
 }
 
 bool BotGame::Swap(const Cells& move) {
-  const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
+  const board::SlotContainer& slots = *_slots;
   const board::Int2 from{move.fromX, move.fromY}, to{move.toX, move.toY};
   _scope->Get<board::IInputCommandReceiver>().Apply(_scope->Get<board::CommandFactory>().CreateCommand(
       board::InputCommandType::Swap,
@@ -328,10 +338,11 @@ bool BotGame::Swap(const Cells& move) {
 std::optional<Cells> BotGame::Choose() {
   // The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
   const auto start = std::chrono::steady_clock::now();
-  // The game's search has mostly walked this very board during the quiet frames; its own finder otherwise, so
-  // that a search of the game's still to be taken is left alone.
-  board::HintPatternFinder& finder =
-      _hintFinder && _hintFinder->HoldsWalkOfCurrentBoard() ? *_hintFinder : *_finder;
+  // The game's search has mostly walked this very board during the quiet frames, and its finder reads again only
+  // what changed since (a resting obstacle that acted after it); the bot's own finder while a search of the
+  // game's is still to land, so that it is left alone. The walk only reads the board, so the game's next search
+  // finds what it would have found.
+  board::HintPatternFinder& finder = _hintFinder && !_hintFinder->IsSearching() ? *_hintFinder : *_finder;
   std::optional<Cells> move =
       ChooseMove(finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
                  &_scope->Session<board::session::TargetData>().TargetTrackers);

@@ -133,7 +133,8 @@ class BotGame {
   BotEngine _engine;
   std::unique_ptr<level::LevelScope> _scope;
   std::unique_ptr<board::HintPatternFinder> _finder;
-  // The game's own hint search, whose kept walk of the resting board the choice reuses when it still holds.
+  // The game's own hint search, whose walk of the resting board the choice reuses, or brings up to date, when no
+  // search of the game's is under way.
   board::HintPatternFinder* _hintFinder = nullptr;
   // What the checks of every frame read, looked up once: the scope keeps each for the whole game.
   const board::SlotContainer* _slots = nullptr;
@@ -143,6 +144,8 @@ class BotGame {
   const board::LevelEndingData* _levelEnding = nullptr;
   // The board's change count and region when the board was last found settled.
   mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
+  // Where in the region's cells a moving stack was last found.
+  mutable std::size_t _lastMoving = 0;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;

@@ -85,6 +85,7 @@ bool HintPatternFinder::HoldsWalkOfCurrentBoard() const {
 
 void HintPatternFinder::TakeSnapshot() {
   _walkKept = false;
+  _landed = false;
   const std::optional<BoardKey> previous = _snapshotKey;
   _snapshotKey = CurrentBoardKey();
   const std::int32_t oldMinX = _minX, oldMaxX = _maxX, oldMinY = _minY, oldMaxY = _maxY;
@@ -110,13 +111,22 @@ void HintPatternFinder::TakeSnapshot() {
               oldMinY == _minY && oldMaxY == _maxY && _cells.size() == count;
   for (const Slot* slot : slots)
     if (keep && slot) keep = _cells[Index(slot->Coord)].slot == slot;
-  if (!keep) _cells.assign(count, Cell{});
+  const std::size_t lines = static_cast<std::size_t>(std::max(0, _maxY - _minY + 1) + _width);
+  keep = keep && _lineDirty.size() == lines;
+  if (!keep) {
+    _cells.assign(count, Cell{});
+    _lineDirty.assign(lines, 1);
+    _lineFinds.resize(2 * lines);
+    for (auto& finds : _lineFinds) finds.clear();
+  }
   if (_slotToHintData.size() < count) _slotToHintData.resize(count);
   for (auto& entries : _slotToHintData) entries.clear();
+  Cell before;
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
     if (keep && slot->CellRevision().Value() <= previous->revision) continue;
+    if (keep) before = cell;
     cell.slot = slot;
     cell.exists = true;
     cell.color = slot->GetMatchableItemColor();
@@ -126,14 +136,15 @@ void HintPatternFinder::TakeSnapshot() {
     cell.validForSwapping = _boardOperationsValidator->IsSlotValidForSwapping(slot);
     // Its walls and neighbours change only with the cell, which stamps it.
     cell.open = 0;
-    if (!cell.validForSwapping) continue;
-    for (Side side : SideUtil::StraightSides) {
-      const auto index = StraightIndex(side);
-      Slot* neighbour = nullptr;
-      slot->AdjacentSlots.TryGetValue(side, neighbour);
-      cell.neighbours[index] = neighbour;
-      if (!_boardOperationsValidator->IsBlockedByBlockage(slot, side)) cell.open |= SideBit(side);
-    }
+    if (cell.validForSwapping)
+      for (Side side : SideUtil::StraightSides) {
+        const auto index = StraightIndex(side);
+        Slot* neighbour = nullptr;
+        slot->AdjacentSlots.TryGetValue(side, neighbour);
+        cell.neighbours[index] = neighbour;
+        if (!_boardOperationsValidator->IsBlockedByBlockage(slot, side)) cell.open |= SideBit(side);
+      }
+    if (keep && !(cell == before)) MarkLinesAround(slot->Coord);
   }
   // A swap towards a side takes both cells valid for swapping and no wall between them. The validator only
   // reads the board, so each cell's own validity, worked out once above, serves for its neighbours too.
@@ -148,12 +159,58 @@ void HintPatternFinder::TakeSnapshot() {
   for (Slot* slot : slots) {
     if (!slot) continue;
     Cell& cell = _cells[Index(slot->Coord)];
+    const std::uint8_t sidesBefore = cell.swapSides;
     cell.swapSides = 0;
-    if (!cell.validForSwapping) continue;
-    for (Side side : SideUtil::StraightSides)
-      if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[StraightIndex(side)]))
-        cell.swapSides |= SideBit(side);
+    if (cell.validForSwapping)
+      for (Side side : SideUtil::StraightSides)
+        if ((cell.open & SideBit(side)) && validNeighbour(cell.neighbours[StraightIndex(side)]))
+          cell.swapSides |= SideBit(side);
+    if (keep && cell.swapSides != sidesBefore) MarkLinesAround(slot->Coord);
   }
+}
+
+void HintPatternFinder::ForgetKeptWalk() {
+  _snapshotKey.reset();
+  _walkKept = false;
+  _landed = false;
+}
+
+void HintPatternFinder::MarkLinesAround(Int2 c) {
+  const std::int32_t height = _maxY - _minY + 1;
+  for (std::int32_t d = -1; d <= 1; ++d) {
+    const std::int32_t row = c.y - _minY + d, column = c.x - _minX + d;
+    if (row >= 0 && row < height) _lineDirty[static_cast<std::size_t>(row)] = 1;
+    if (column >= 0 && column < _width) _lineDirty[static_cast<std::size_t>(height + column)] = 1;
+  }
+}
+
+void HintPatternFinder::MarkColumnsOfChangedCandidates(const std::vector<Find>& before, std::size_t rowLine) {
+  const std::vector<Find>& forwards = _lineFinds[2 * rowLine];
+  const std::vector<Find>& backwards = _lineFinds[2 * rowLine + 1];
+  if (before.size() == forwards.size() + backwards.size() && std::equal(forwards.begin(), forwards.end(), before.begin()) &&
+      std::equal(backwards.begin(), backwards.end(), before.begin() + static_cast<std::ptrdiff_t>(forwards.size())))
+    return;
+  // The way back only asks whether a cell has a candidate of a colour and side.
+  const auto same = [](const Find& a, const Find& b) {
+    return a.fakeSlot == b.fakeSlot && a.color == b.color && a.sideToSwap == b.sideToSwap;
+  };
+  const auto in = [&](const Find& find, const std::vector<Find>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const Find& other) { return same(find, other); });
+  };
+  const std::int32_t height = _maxY - _minY + 1;
+  const auto mark = [&](const Find& find) {
+    _lineDirty[static_cast<std::size_t>(height + find.fakeSlot.x - _minX)] = 1;
+  };
+  for (const Find& find : before)
+    if (!in(find, forwards) && !in(find, backwards)) mark(find);
+  for (const auto* list : {&forwards, &backwards})
+    for (const Find& find : *list)
+      if (!in(find, before)) mark(find);
+}
+
+void HintPatternFinder::Replay(const std::vector<Find>& finds) {
+  for (const Find& find : finds)
+    AddFakeCoordData(find.fakeSlot, find.color, find.sideToSwap, find.iterationSide, find.lastCoord, find.count);
 }
 
 bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token) {
@@ -163,8 +220,22 @@ bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token
     const std::int32_t lineFrom = rows ? _minY : _minX, lineTo = rows ? _maxY : _maxX;
     const std::int32_t alongFrom = rows ? _minX : _minY, alongTo = rows ? _maxX : _maxY;
     for (std::int32_t line = lineFrom; line <= lineTo; ++line) {
+      const auto index = static_cast<std::size_t>(rows ? line - _minY : (_maxY - _minY + 1) + (line - _minX));
+      std::vector<Find>& forwards = _lineFinds[2 * index];
+      std::vector<Find>& backwards = _lineFinds[2 * index + 1];
+      if (!_lineDirty[index]) {
+        Replay(forwards);
+        Replay(backwards);
+        continue;
+      }
       if (_lineHook) _lineHook(token);
       if (token.IsCancellationRequested()) return false;
+      if (rows) {
+        _previousFinds.assign(forwards.begin(), forwards.end());
+        _previousFinds.insert(_previousFinds.end(), backwards.begin(), backwards.end());
+      }
+      forwards.clear();
+      backwards.clear();
       auto at = [&](std::int32_t along) { return rows ? Int2{along, line} : Int2{line, along}; };
       std::int32_t first = alongTo + 1, last = alongFrom - 1;
       for (std::int32_t along = alongFrom; along <= alongTo; ++along)
@@ -172,9 +243,15 @@ bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token
           first = std::min(first, along);
           last = std::max(last, along);
         }
-      if (first > last) continue;
-      SetLineHintData(at(first), at(last), rows ? Side::Right : Side::Top, false);
-      SetLineHintData(at(last), at(first), rows ? Side::Left : Side::Bottom, true);
+      if (first <= last) {
+        _recording = &forwards;
+        SetLineHintData(at(first), at(last), rows ? Side::Right : Side::Top, false);
+        _recording = &backwards;
+        SetLineHintData(at(last), at(first), rows ? Side::Left : Side::Bottom, true);
+        _recording = nullptr;
+      }
+      _lineDirty[index] = 0;
+      if (rows) MarkColumnsOfChangedCandidates(_previousFinds, index);
     }
   }
   return !token.IsCancellationRequested();
@@ -274,6 +351,7 @@ bool HintPatternFinder::HasEntry(Int2 coord, BeadColor color, Side sideToSwap) c
 
 void HintPatternFinder::AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side sideToSwap, Side iterationSide,
                                          Int2 lastCoord, std::int32_t count) {
+  if (_recording) _recording->push_back({fakeSlot, color, sideToSwap, iterationSide, lastCoord, count});
   // `beyond` pieces of the chain lie past the slot in the walk's direction, the rest before it.
   const std::int32_t beyond = std::abs(lastCoord.x - fakeSlot.x) + std::abs(lastCoord.y - fakeSlot.y);
   const Side behind = Mirror(iterationSide);
@@ -317,6 +395,12 @@ void HintPatternFinder::MakePatterns(PatternList& patterns) {
 }
 
 void HintPatternFinder::FindPatterns(PatternList& patterns) {
+  if (HoldsWalkOfCurrentBoard() && LandedPatternsStand()) {
+    // The game's search made these very patterns from this walk when it landed, and the board has not changed.
+    const auto first = _hintData->HintPatterns.begin() + static_cast<std::ptrdiff_t>(_landedFrom);
+    patterns.insert(patterns.end(), first, first + static_cast<std::ptrdiff_t>(_landedCount));
+    return;
+  }
   if (!HoldsWalkOfCurrentBoard()) {
     Cancel();
     TakeSnapshot();
@@ -392,6 +476,10 @@ bool HintPatternFinder::PollFinished() {
   // The board has not changed since the snapshot: any change would have cancelled the search.
   const std::size_t from = _hintData->HintPatterns.size();
   MakePatterns(_hintData->HintPatterns);
+  _landedFrom = from;
+  _landedCount = _hintData->HintPatterns.size() - from;
+  _landedFirst = _landedCount > 0 ? _hintData->HintPatterns[from].get() : nullptr;
+  _landed = true;
   for (std::size_t i = from; i < _hintData->HintPatterns.size(); ++i) {
     const auto& pattern = _hintData->HintPatterns[i];
     (pattern->type == PatternType::Simple ? _hintData->SimpleHintPatterns : _hintData->NonSimpleHintPatterns)
@@ -402,7 +490,15 @@ bool HintPatternFinder::PollFinished() {
   return true;
 }
 
+bool HintPatternFinder::LandedPatternsStand() const {
+  // HintData is cleared when the hint goes down: then the landed patterns are gone and are made again.
+  return _landed && _hintData && _hintData->IsFindingPatternFinished &&
+         _hintData->HintPatterns.size() == _landedFrom + _landedCount &&
+         (_landedCount == 0 || _hintData->HintPatterns[_landedFrom].get() == _landedFirst);
+}
+
 void HintPatternFinder::Cancel() {
+  _landed = false;
   if (_walkedHere) {
     _walkedHere = false;
     _walkCompleted = false;

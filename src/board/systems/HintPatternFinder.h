@@ -12,9 +12,13 @@
 // walk reads the same snapshot and its result lands on the same poll, so the game plays alike, without the
 // hand-off to the worker and back.
 //
+// A walk walks again only the lines near cells that read differently from the last snapshot, and replays what
+// the other lines found, in the order of a whole walk, so it finds what a whole walk would.
+//
 // A finished walk is kept with the board's change count, the region and the swap under way (none) it was
 // read at. While none of those has moved, a search reads the board as the kept walk did, so it reuses the
-// walk and only makes the patterns again: the plain search then also leaves a search in flight alone.
+// walk and only makes the patterns again: the plain search then also leaves a search in flight alone. While the
+// patterns the last poll wrote to HintData from that walk are still there, the plain search hands out those.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -80,6 +84,8 @@ class HintPatternFinder {
   // FindAHint walks at once on the calling thread, not on the worker. Takes effect from the next search.
   void SetSearchOnCallingThread(bool onCallingThread) { _searchOnCallingThread = onCallingThread; }
 
+  // The next search reads and walks the whole board, as a new finder's would (for benchmarks of a whole walk).
+  void ForgetKeptWalk();
   // Test seam: runs on the worker before each line it walks, with the search's token.
   void SetLineHook(std::function<void(const async::CancellationToken&)> hook) { _lineHook = std::move(hook); }
 
@@ -97,6 +103,17 @@ class HintPatternFinder {
     // Bit per straight side: no wall on it; and the neighbour there. Read only for a cell valid for swapping.
     std::uint8_t open = 0;
     std::array<Slot*, 4> neighbours{};
+    bool operator==(const Cell&) const = default;
+  };
+  // One candidate a line's walk recorded, with what it was recorded with.
+  struct Find {
+    Int2 fakeSlot;
+    BeadColor color = BeadColor::None;
+    Side sideToSwap = Side::Null;
+    Side iterationSide = Side::Null;
+    Int2 lastCoord;
+    std::int32_t count = 0;
+    bool operator==(const Find&) const = default;
   };
   struct Pending {
     bool present = false;
@@ -122,6 +139,12 @@ class HintPatternFinder {
   void FindHintChunks();
   void MakePatterns(PatternList& patterns);
 
+  // The lines that read the cell: its row and column and those on either side.
+  void MarkLinesAround(Int2 c);
+  // A row walked again whose candidates differ, cell by cell, in colour or side from before: the columns of those
+  // cells look the candidates up on their way back, so they are walked again too.
+  void MarkColumnsOfChangedCandidates(const std::vector<Find>& before, std::size_t rowLine);
+  void Replay(const std::vector<Find>& finds);
   void SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration);
   void SaveFakeCoordsData(Pending& pending, Int2 lastCoord, std::int32_t chainCount, Side iterationSide);
   void AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side sideToSwap, Side iterationSide, Int2 lastCoord,
@@ -148,6 +171,13 @@ class HintPatternFinder {
   std::vector<Cell> _cells;
   // The candidates of each cell, by cell index.
   std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
+  // Each line's candidates as its last walk recorded them: rows (forwards, backwards), then columns. A line
+  // whose cells and neighbouring lines are unchanged records the same again, so it is replayed, not walked; a
+  // line is marked from the snapshot that changed what it reads until a walk has walked it.
+  std::vector<std::vector<Find>> _lineFinds;
+  std::vector<std::uint8_t> _lineDirty;
+  std::vector<Find>* _recording = nullptr;
+  std::vector<Find> _previousFinds;
   // The key of the last snapshot, and whether the walk over it finished and is kept.
   std::optional<BoardKey> _snapshotKey;
   bool _walkKept = false;
@@ -158,6 +188,11 @@ class HintPatternFinder {
   bool _walkCompleted = false;
   // Polls since the search began: the first leaves the worker its frame, the second takes the result.
   std::int32_t _pollsSinceStart = 0;
+  // The patterns the last poll wrote to HintData from the kept walk: where they start there, how many, the first.
+  bool _landed = false;
+  std::size_t _landedFrom = 0, _landedCount = 0;
+  const Pattern* _landedFirst = nullptr;
+  bool LandedPatternsStand() const;
   std::function<void(const async::CancellationToken&)> _lineHook;
   async::CancellationToken _token;
 };

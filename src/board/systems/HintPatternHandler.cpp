@@ -204,12 +204,14 @@ std::shared_ptr<Pattern> HintPatternHandler::CreatePattern(PatternType patternTy
   if (!keyNode || !keyNode->CurrentItemStack) return nullptr;
   for (const auto& stack : mainNodes)
     if (!stack || !stack->ParentSlot()) return nullptr;
+  // The search goes on from the last spare taken: the patterns before it were mostly handed out in the same
+  // search and are still held, so a search looks at each once rather than all of them for every pattern.
   std::shared_ptr<Pattern> pattern;
-  for (const auto& spare : _patterns)
-    if (spare.use_count() == 1 && spare->itemStacks.use_count() == 1) {
-      pattern = spare;
-      break;
-    }
+  for (std::size_t looked = 0; looked < _patterns.size() && !pattern; ++looked) {
+    if (_nextSpare >= _patterns.size()) _nextSpare = 0;
+    const auto& spare = _patterns[_nextSpare++];
+    if (spare.use_count() == 1 && spare->itemStacks.use_count() == 1) pattern = spare;
+  }
   if (!pattern) pattern = _patterns.emplace_back(std::make_shared<Pattern>());
   pattern->type = patternType;
   pattern->keyNode = keyNode;

@@ -70,6 +70,7 @@ class HintPatternHandler {
 
   Pattern::ItemStackList _mainNodes;
   std::vector<std::shared_ptr<Pattern>> _patterns;
+  std::size_t _nextSpare = 0;
 };
 
 }  // namespace tilvane::board

@@ -47,6 +47,9 @@ void HintSystem::OnRegionChange(const Region* region) {
 
 void HintSystem::ResetSystem() {
   _hintSystemState = HintSystemState::NotReady;
+  // While the board moves this runs every frame: once all is down, taking it down again changes nothing.
+  if (_down && !_hintPatternFinder->IsSearching() && IsClear(*_hintData)) return;
+  _down = true;
   // The worker must have stopped before the board changes or the results are cleared.
   _hintPatternFinder->Cancel();
   _hintPresentationHandler->Stop();
@@ -79,11 +82,20 @@ void HintSystem::ProcessHintNotReadyState() {
   }
   if (!_hintPatternFinder->PollFinished()) return;
   if (GetHintPattern()) {
+    _down = false;
     _hintPresentationHandler->Apply(_hint);
     _hintSystemState = HintSystemState::Ready;
   } else if (!_tutorialData->IsInTutorial()) {
     _hintData->ShouldShuffleOnNoMoveAvailable = true;
   }
+}
+
+bool HintSystem::IsClear(const HintData& data) {
+  return !data.IsFindingPattern && !data.IsFindingPatternFinished && !data.ShouldShuffleOnNoMoveAvailable &&
+         !data.IsShuffling && data.HintPatterns.empty() && data.NonSimpleHintPatterns.empty() &&
+         data.SimpleHintPatterns.empty() && data.SingleExplosiveItemHints.empty() &&
+         data.RainbowExplosiveItemHints.empty() && data.NonRainbowExplosiveItemHints.empty() &&
+         data.CombinationExplosiveItemHints.empty();
 }
 
 bool HintSystem::GetHintPattern() {

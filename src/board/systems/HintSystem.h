@@ -49,8 +49,8 @@ class HintSystem : public GameplaySystem {
   const board::Hint& CurrentHint() const { return _hint; }
   // The search walks on the main thread: for a player with no frame to keep, such as the headless bot.
   void SearchOnCallingThread(bool onCallingThread);
-  // The finder its searches run on: another player of the same board may ask it for the patterns of the walk it
-  // keeps (see HintPatternFinder::HoldsWalkOfCurrentBoard) instead of walking the board again.
+  // The finder its searches run on: while none is under way (HintPatternFinder::IsSearching), another player of
+  // the same board may search on it, reusing the walk it keeps, and the system's next search finds what it would.
   HintPatternFinder& Finder() { return *_hintPatternFinder; }
 
  private:
@@ -68,6 +68,8 @@ class HintSystem : public GameplaySystem {
   bool TryGetSingleExplosiveHint();
   bool GetHintFromPattern(const Pattern& pattern);
   static bool TopIsExplosive(const Slot* slot);
+  // As HintData::Clear leaves it.
+  static bool IsClear(const HintData& data);
   bool Contains(const std::vector<Slot*>& slots, const Slot* slot) const;
 
   HintPatternFinder* _hintPatternFinder = nullptr;
@@ -80,6 +82,8 @@ class HintSystem : public GameplaySystem {
   TutorialData* _tutorialData = nullptr;
   HintSystemState _hintSystemState = HintSystemState::NotReady;
   board::Hint _hint;
+  // Taken down, and no hint handed to the presentation since.
+  bool _down = false;
   // Reused lists for the picks, so that a warm frame allocates nothing.
   std::vector<const std::shared_ptr<Pattern>*> _candidates;
   std::vector<const std::shared_ptr<Pattern>*> _best;

@@ -377,7 +377,7 @@ std::vector<Shape> Shapes(const std::vector<std::shared_ptr<Pattern>>& patterns)
 }
 
 // One finder kept over a board that keeps changing finds, after every change, what a new finder finds on it,
-// and walks the board again exactly when something it read has changed.
+// walks nothing while the board is unchanged, and walks only the lines near what changed.
 TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterAChange) {
   auto board = Board({"rgbyrgby", "grrbgyyr", "bbyrrgbg", "yrgbbyrr", "rgbyrgby", "gyrgbyrg", "byrrgbyb", "rbgyygbr"});
   auto& finder = board->Get<HintPatternFinder>();
@@ -404,7 +404,15 @@ TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterACh
     board->Container().Instantiate<HintPatternFinder>()->FindPatterns(fresh);
     return Shapes(fresh);
   }());
+  // A plain search now hands out the patterns the game's search landed, and makes them again once the hint is down.
+  {
+    std::vector<std::shared_ptr<Pattern>> kept;
+    finder.FindPatterns(kept);
+    EXPECT_EQ(kept, board->Session<HintData>().HintPatterns);
+  }
+  EXPECT_FALSE(searchBoth());
   board->System<HintSystem>().ResetSystem();
+  EXPECT_FALSE(searchBoth()) << "the hint taken down";
 
   board->Swap({0, 0}, {1, 0});
   EXPECT_TRUE(searchBoth()) << "a swap under way";
@@ -413,7 +421,14 @@ TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterACh
   EXPECT_TRUE(searchBoth()) << "the swap is over";
   EXPECT_FALSE(searchBoth());
 
-  // Random changes, a few cells at a time, so that most cells are kept from one search to the next.
+  // One cell recoloured in a corner: its row and column and their neighbours are walked, and no more.
+  board->Put(board->SlotAt({0, 0}), board->Bead(BeadColor::Yellow));
+  EXPECT_TRUE(searchBoth());
+  EXPECT_LE(walkedLines, 4 + 1) << "rows 0 and 1, columns 0 and 1, and a column whose candidates changed";
+
+  // Random changes, a few cells at a time, so that most cells are kept from one search to the next. A change
+  // may leave every cell reading as before (the same colour put back): then nothing is walked.
+  int walkedInRounds = 0;
   std::mt19937 random(7);
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   const BeadColor colors[] = {BeadColor::Red, BeadColor::Green, BeadColor::Blue, BeadColor::Yellow};
@@ -432,8 +447,11 @@ TEST_F(HintSystemTest, AKeptSearchFindsWhatANewOneFindsAndWalksAgainOnlyAfterACh
           break;
       }
     }
-    EXPECT_TRUE(searchBoth());
+    searchBoth();
+    walkedInRounds += walkedLines;
   }
+  EXPECT_GT(walkedInRounds, 0);
+  EXPECT_LT(walkedInRounds, 150 * 16 * 3 / 4) << "a whole walk is 16 lines";
 }
 
 }  // namespace
