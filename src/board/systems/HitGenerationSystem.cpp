@@ -99,9 +99,7 @@ bool HitGenerationSystem::TryEnterHitGroup(const std::shared_ptr<ItemStack>& ite
   if (itemStack) checked.insert(itemStack);
   const bool valid = forFullHit ? IsItemStackValidForFullHitting(itemStack.get())
                                 : IsItemStackValidForHitting(itemStack.get(), hitType, hitCause);
-  if (!valid || !_hitGroup.IsNewEntity(*itemStack)) return false;
-  _hitGroup.AddEntityOf(*itemStack);
-  return true;
+  return valid && _hitGroup.TryAddEntityOf(*itemStack);
 }
 
 void HitGenerationSystem::TryGenerateItemStackHit(const std::shared_ptr<ItemStack>& itemStack, HitCause hitCause,
@@ -161,9 +159,9 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitT
       const std::shared_ptr<ItemStack>& target = *targets[i].stack;
       checked.insert(target);
       if (!targets[i].isWholeOnBoard || !target->TopNonAddOn()->DoesAcceptHit(spreadType, hitCause) ||
-          target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) || !_hitGroup.IsNewEntity(*target))
+          target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) ||
+          !_hitGroup.TryAddEntityOf(*target))
         continue;
-      _hitGroup.AddEntityOf(*target);
       auto record = std::make_shared<ItemStackHitData>(target, hitCause, spreadType, false, nullptr, causeItem);
       if (delay > 0.0f)
         _hitData->DelayedItemStacksHitData.emplace_back(delay, std::move(record));
