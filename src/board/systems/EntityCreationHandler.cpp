@@ -1,5 +1,8 @@
 #include "board/systems/EntityCreationHandler.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/CreatedObjectsData.h"
 #include "board/model/core/FrameDataContainer.h"
@@ -24,6 +27,7 @@ void EntityCreationHandler::Inject(di::Injector& in) {
 
 void EntityCreationHandler::Initialize() {
   _createdObjectsData = &_frameDataContainer->GetData<CreatedObjectsData>();
+  _frameStabilityData = &_frameDataContainer->GetData<FrameStabilityData>();
   _sessionEntityData = &_sessionDataContainer->GetData<SessionEntityData>();
   _context = _coreMetaData->CoreLevelContext;
 }
@@ -64,10 +68,20 @@ void EntityCreationHandler::SetupItemStack(const std::shared_ptr<ItemStack>& ite
 }
 
 void EntityCreationHandler::CreateItemsOfStack(ItemStack& itemStack) {
-  // A copy: a view's set-up may change the stack's list.
-  const ItemStack::ItemList items = itemStack.Items();
-  for (const auto& item : items)
-    if (item) CreateItem(item, false);
+  // A copy: a view's set-up may change the stack's list. A stack holds few items, so they are kept on the stack.
+  const ItemStack::ItemList& listed = itemStack.Items();
+  constexpr std::size_t Kept = 4;
+  if (listed.size() > Kept) {
+    const ItemStack::ItemList items = listed;
+    for (const auto& item : items)
+      if (item) CreateItem(item, false);
+    return;
+  }
+  std::array<std::shared_ptr<Item>, Kept> kept;
+  const std::size_t count = listed.size();
+  std::copy(listed.begin(), listed.end(), kept.begin());
+  for (std::size_t i = 0; i < count; ++i)
+    if (kept[i]) CreateItem(kept[i], false);
 }
 
 void EntityCreationHandler::CreateItem(const std::shared_ptr<Item>& item, bool handleCompositionData) {
@@ -156,7 +170,10 @@ void EntityCreationHandler::DestroyAllItems(ItemStack& itemStack) {
 }
 
 void EntityCreationHandler::DetectChangesInItemStackForHint() {
-  _frameDataContainer->GetData<FrameStabilityData>().HasChangesInItemStack = true;
+  // Before the handler is initialised the record is looked up.
+  FrameStabilityData& stability =
+      _frameStabilityData ? *_frameStabilityData : _frameDataContainer->GetData<FrameStabilityData>();
+  stability.HasChangesInItemStack = true;
 }
 
 void EntityCreationHandler::CreateTileStackForSlot(std::span<const TileModel* const> tileModels, Slot& slot) {

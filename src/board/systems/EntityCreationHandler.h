@@ -26,6 +26,7 @@ namespace tilvane::board {
 
 class CreatedObjectsData;
 class FrameDataContainer;
+class FrameStabilityData;
 class Item;
 class ItemFactory;
 class ItemModel;
@@ -86,6 +87,7 @@ class EntityCreationHandler : public di::IInitializable {
   live_events::SuperBallManager* _superBallManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   CreatedObjectsData* _createdObjectsData = nullptr;
+  FrameStabilityData* _frameStabilityData = nullptr;
   SessionEntityData* _sessionEntityData = nullptr;
   app::CoreLevelContext _context = app::CoreLevelContext::None;
 };

@@ -20,57 +20,39 @@ void GeneralHitHandler::Inject(di::Injector& in) {
 }
 
 void GeneralHitHandler::GenerateHits() {
-  HitGenerationSystem& generation = *_hitGenerationSystem;
-  generation.BeginHitGroup();
+  _hitGenerationSystem->BeginHitGroup();
+  const HitRequestLists requests = GetRequests();
   // Most steps bring no request: the group is left as an empty one leaves it.
-  if (GetSlotsToHit().empty() && GetTilesToMandatoryFullHit().empty() && GetItemStacksToHit().empty() &&
-      GetItemStacksToFullHit().empty() && GetItemStacksToMandatoryFullHit().empty())
+  if (requests.SlotsToHit.empty() && requests.TilesToMandatoryFullHit.empty() && requests.ItemStacksToHit.empty() &&
+      requests.ItemStacksToFullHit.empty() && requests.ItemStacksToMandatoryFullHit.empty())
     return;
+  GenerateRequestedHits(requests);
+}
+
+void GeneralHitHandler::GenerateRequestedHits(const HitRequestLists& requests) {
+  HitGenerationSystem& generation = *_hitGenerationSystem;
   const HitCause cause = GetHitCause();
-  for (Slot* slot : GetSlotsToHit()) {
+  for (Slot* slot : requests.SlotsToHit) {
     generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
     if (!slot || !slot->CurrentItemStack) continue;
     const std::shared_ptr<ItemStack> stack = slot->CurrentItemStack;
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
     _explosionActivationSystem->TryAddExplosiveToHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
-  for (Slot* slot : GetTilesToMandatoryFullHit())
+  for (Slot* slot : requests.TilesToMandatoryFullHit)
     generation.TryGenerateSlotMandatoryFullHit(slot, std::make_shared<SlotSet>(), cause, HitType::MandatoryFullHit);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToHit())
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToHit)
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToFullHit())
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToFullHit)
     generation.TryGenerateFullItemStackHit(stack, cause, HitType::FullHit, false, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToMandatoryFullHit()) {
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToMandatoryFullHit) {
     generation.TryGenerateMandatoryFullItemStackHit(stack, cause, HitType::MandatoryFullHit, false, nullptr);
     _explosionActivationSystem->TryAddExplosiveToMandatoryFullHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
   generation.EndHitGroup();
 }
 
-const std::vector<Slot*>& GeneralHitHandler::GetSlotsToHit() { return _hitData->SlotsToHit; }
-const std::vector<Slot*>& GeneralHitHandler::GetTilesToMandatoryFullHit() { return _hitData->TilesToMandatoryFullHit; }
-const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToHit() {
-  return _hitData->ItemStacksToHit;
-}
-const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToFullHit() {
-  return _hitData->ItemStacksToFullHit;
-}
-const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToMandatoryFullHit() {
-  return _hitData->ItemStacksToMandatoryFullHit;
-}
-
-const std::vector<Slot*>& MechanicHitHandler::GetSlotsToHit() { return _hitData->MechanicSlotsToHit; }
-const std::vector<Slot*>& MechanicHitHandler::GetTilesToMandatoryFullHit() {
-  return _hitData->MechanicTilesToMandatoryFullHit;
-}
-const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToHit() {
-  return _hitData->MechanicItemStacksToHit;
-}
-const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToFullHit() {
-  return _hitData->MechanicItemStacksToFullHit;
-}
-const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToMandatoryFullHit() {
-  return _hitData->MechanicItemStacksToMandatoryFullHit;
-}
+HitRequestLists GeneralHitHandler::GetRequests() { return _hitData->GeneralRequests(); }
+HitRequestLists MechanicHitHandler::GetRequests() { return _hitData->MechanicRequests(); }
 
 }  // namespace tilvane::board

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/model/core/HitData.h"
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::board {
@@ -21,14 +22,13 @@ class GeneralHitHandler : public HitHandler {
 
  protected:
   // The request lists read and the cause given; the mechanic handler reads its own.
-  virtual const std::vector<Slot*>& GetSlotsToHit();
-  virtual const std::vector<Slot*>& GetTilesToMandatoryFullHit();
-  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit();
-  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit();
-  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit();
+  virtual HitRequestLists GetRequests();
   virtual HitCause GetHitCause() { return HitCause::GeneralHit; }
 
  private:
+  // The group's hits, once there is a request.
+  void GenerateRequestedHits(const HitRequestLists& requests);
+
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
 };
 

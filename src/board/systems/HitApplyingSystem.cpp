@@ -36,9 +36,10 @@ void HitApplyingSystem::Update(float dt) {
 }
 
 void HitApplyingSystem::ProcessScheduleHits(float dt) {
-  ProcessScheduleItemStackHits(dt);
-  ProcessScheduleSlotHits(dt);
-  ProcessScheduleSlotAttachmentHits(dt);
+  // Most steps wait for no hit.
+  if (!_scheduledItemStackHits.empty()) ProcessScheduleItemStackHits(dt);
+  if (!_scheduledSlotHits.empty()) ProcessScheduleSlotHits(dt);
+  if (!_scheduledAttachmentHits.empty()) ProcessScheduleSlotAttachmentHits(dt);
 }
 
 template <class TDelayed, class TApply>
@@ -218,18 +219,22 @@ void HitApplyingSystem::ApplyFullHit(const SlotHitData& slotHitData) {
 }
 
 void HitApplyingSystem::TryHitEveryTile(const SlotHitData& slotHitData) {
-  // The tiles as they were before the first hit: a destroyed tile leaves the slot's list on the way. A slot
-  // holds few tiles, so they are kept on the stack.
+  // The tiles as they were before the first hit: a destroyed tile leaves the slot's list on the way. Until the
+  // first tile that accepts the hit nothing changes, so those before it are passed over without a copy; a slot
+  // holds few tiles, so the rest are kept on the stack.
   const Slot::TileList& tiles = slotHitData.Slot->Tiles();
+  std::size_t first = 0;
+  while (first < tiles.size() && !tiles[first]->DoesAcceptHit(slotHitData.HitType, slotHitData.HitCause)) ++first;
+  if (first == tiles.size()) return;
   constexpr std::size_t Kept = 4;
-  if (tiles.size() > Kept) {
-    const Slot::TileList copy = tiles;
+  const std::size_t count = tiles.size() - first;
+  if (count > Kept) {
+    const Slot::TileList copy(tiles.begin() + static_cast<std::ptrdiff_t>(first), tiles.end());
     for (const auto& tile : copy) TryHitTile(tile, slotHitData);
     return;
   }
   std::array<std::shared_ptr<Tile>, Kept> kept;
-  const std::size_t count = tiles.size();
-  std::copy(tiles.begin(), tiles.end(), kept.begin());
+  std::copy(tiles.begin() + static_cast<std::ptrdiff_t>(first), tiles.end(), kept.begin());
   for (std::size_t i = 0; i < count; ++i) TryHitTile(kept[i], slotHitData);
 }
 

@@ -1,5 +1,6 @@
 #include "board/systems/HitGenerationSystem.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,11 @@ void HitGenerationSystem::Initialize() {
 }
 
 void HitGenerationSystem::Update(float) {
+  // The records the last step handed out and no one holds any more let go of their causes, so that the sets
+  // can be filled again.
+  for (std::size_t i = 0; i < _nextPooledSlotHit; ++i)
+    if (_slotHitPool[i].use_count() == 1) _slotHitPool[i]->CauseSlots.reset();
+  _nextPooledSlotHit = 0;
   // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
 }
@@ -93,9 +99,7 @@ bool HitGenerationSystem::TryEnterHitGroup(const std::shared_ptr<ItemStack>& ite
   if (itemStack) checked.insert(itemStack);
   const bool valid = forFullHit ? IsItemStackValidForFullHitting(itemStack.get())
                                 : IsItemStackValidForHitting(itemStack.get(), hitType, hitCause);
-  if (!valid || !_hitGroup.IsNewEntity(*itemStack)) return false;
-  _hitGroup.AddEntityOf(*itemStack);
-  return true;
+  return valid && _hitGroup.TryAddEntityOf(*itemStack);
 }
 
 void HitGenerationSystem::TryGenerateItemStackHit(const std::shared_ptr<ItemStack>& itemStack, HitCause hitCause,
@@ -136,28 +140,71 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitT
   const bool sideTouchHits = IsProperForAcceptingSideTouchHit(itemStack, hitType, hitCause);
   if (!sideHits && !sideTouchHits) return;
   Slot& slot = *itemStack.ParentSlot();
-  const std::shared_ptr<Item> hitItem = itemStack.TopNonAddOn()->shared_from_this();
+  // The neighbours are sorted out once for both passes: a spread hit is never direct and spreads no further, so
+  // making the side hits changes neither the neighbours' stacks, the walls, the direct hits of the step, nor
+  // whether a neighbour's stack is on the board, whole and not empty.
+  std::array<SpreadTarget, MaxSides> targets;
+  std::size_t count = 0;
+  for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
+    if (!neighbour || !neighbour->CurrentItemStack || HasBlockage(slot, side) ||
+        HasAlreadyDirectHit(neighbour->CurrentItemStack))
+      continue;
+    targets[count++] = {&neighbour->CurrentItemStack, IsItemStackValidForFullHitting(neighbour->CurrentItemStack.get())};
+  }
+  if (count == 0) return;
   auto spread = [&](HitType spreadType, const std::shared_ptr<Item>& causeItem) {
-    for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
-      if (!neighbour || !neighbour->CurrentItemStack || HasBlockage(slot, side) ||
-          HasAlreadyDirectHit(neighbour->CurrentItemStack))
+    HitData::CheckedItemStacks& checked = CheckedItemStacksOf(spreadType);
+    for (std::size_t i = 0; i < count; ++i) {
+      // What TryEnterHitGroup and the hit's record would do, without a spread of its own.
+      const std::shared_ptr<ItemStack>& target = *targets[i].stack;
+      checked.insert(target);
+      if (!targets[i].isWholeOnBoard || !target->TopNonAddOn()->DoesAcceptHit(spreadType, hitCause) ||
+          target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) ||
+          !_hitGroup.TryAddEntityOf(*target))
         continue;
-      const std::shared_ptr<ItemStack> target = neighbour->CurrentItemStack;
+      auto record = std::make_shared<ItemStackHitData>(target, hitCause, spreadType, false, nullptr, causeItem);
       if (delay > 0.0f)
-        TryGenerateDelayedItemStackHit(target, hitCause, spreadType, delay, causeItem);
+        _hitData->DelayedItemStacksHitData.emplace_back(delay, std::move(record));
       else
-        TryGenerateItemStackHit(target, hitCause, spreadType, false, nullptr, causeItem);
+        _hitData->ItemStacksHitData.push_back(std::move(record));
     }
   };
-  if (sideHits) spread(HitType::Side, hitItem);
+  if (sideHits) spread(HitType::Side, itemStack.TopNonAddOn()->shared_from_this());
   if (sideTouchHits) spread(HitType::SideTouch, nullptr);
+}
+
+std::shared_ptr<SlotHitData> HitGenerationSystem::NewSlotHit(Slot* slot, HitType hitType, HitCause hitCause,
+                                                             const std::shared_ptr<SlotSet>& causeSlots) {
+  // A record no one but the pool holds any more is filled again.
+  for (; _nextPooledSlotHit < _slotHitPool.size(); ++_nextPooledSlotHit) {
+    std::shared_ptr<SlotHitData>& pooled = _slotHitPool[_nextPooledSlotHit];
+    if (pooled.use_count() != 1) continue;
+    SlotHitData& record = *pooled;
+    record.Slot = slot;
+    record.SidesToExplode.clear();
+    record.HitType = hitType;
+    record.HitCause = hitCause;
+    record.CauseSlots = causeSlots;
+    ++_nextPooledSlotHit;
+    return pooled;
+  }
+  _slotHitPool.push_back(std::make_shared<SlotHitData>(slot, hitType, hitCause, causeSlots));
+  _nextPooledSlotHit = _slotHitPool.size();
+  return _slotHitPool.back();
+}
+
+const std::shared_ptr<SlotSet>& HitGenerationSystem::CauseSetOf(Slot& slot) {
+  // Nothing changes a hit's cause set once it is made, so every side hit a cell spreads shares one.
+  std::shared_ptr<SlotSet>& causes = _singleCauseSets[&slot];
+  if (!causes) causes = std::make_shared<SlotSet>(SlotSet{&slot});
+  return causes;
 }
 
 void HitGenerationSystem::TryGenerateSlotHit(Slot* slot, const std::shared_ptr<SlotSet>& causeSlots,
                                              HitCause hitCause, HitType hitType) {
   if (hitType == HitType::Direct && slot) _hitData->DirectHitCheckedSlots.insert(slot);
   if (!IsSlotValidForHitting(slot)) return;
-  _hitData->SlotsHitData.push_back(std::make_shared<SlotHitData>(slot, hitType, hitCause, causeSlots));
+  _hitData->SlotsHitData.push_back(NewSlotHit(slot, hitType, hitCause, causeSlots));
   SpreadSlotHits(*slot, hitType, hitCause, 0.0f);
 }
 
@@ -165,29 +212,31 @@ void HitGenerationSystem::TryGenerateSlotMandatoryFullHit(Slot* slot, const std:
                                                           HitCause hitCause, HitType hitType) {
   if (hitType == HitType::Direct && slot) _hitData->DirectHitCheckedSlots.insert(slot);
   if (!slot || !SlotContainer->IsInRegionRange(slot)) return;
-  _hitData->SlotsMandatoryFullHitData.push_back(std::make_shared<SlotHitData>(slot, hitType, hitCause, causeSlots));
+  _hitData->SlotsMandatoryFullHitData.push_back(NewSlotHit(slot, hitType, hitCause, causeSlots));
 }
 
 void HitGenerationSystem::TryGenerateDelayedSlotHit(Slot* slot, const std::shared_ptr<SlotSet>& causeSlots,
                                                     HitCause hitCause, HitType hitType, float delay) {
   if (hitType == HitType::Direct && slot) _hitData->DirectHitCheckedSlots.insert(slot);
   if (!IsSlotValidForHitting(slot)) return;
-  _hitData->DelayedSlotsHitData.emplace_back(delay, std::make_shared<SlotHitData>(slot, hitType, hitCause, causeSlots));
+  _hitData->DelayedSlotsHitData.emplace_back(delay, NewSlotHit(slot, hitType, hitCause, causeSlots));
   SpreadSlotHits(*slot, hitType, hitCause, delay);
 }
 
 void HitGenerationSystem::SpreadSlotHits(Slot& slot, HitType hitType, HitCause hitCause, float delay) {
   const ItemStack* stack = slot.CurrentItemStack.get();
   if (!stack || stack->IsDepleted() || !IsProperForAcceptingSideHit(*stack, hitType, hitCause)) return;
+  const std::shared_ptr<SlotSet>* causes = nullptr;
   for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
     if (!neighbour || !neighbour->HasAnyTile() || HasBlockage(slot, side) || HasAlreadyDirectHit(neighbour)) continue;
-    // A side hit on a slot that takes none leaves no trace: its cause set is made only for a hit that is kept.
+    // A side hit on a slot that takes none leaves no trace.
     if (!IsSlotValidForHitting(neighbour)) continue;
-    auto causeSlots = std::make_shared<SlotSet>(SlotSet{&slot});
+    if (!causes) causes = &CauseSetOf(slot);
+    // What TryGenerateSlotHit does with a side hit on a valid slot: a side hit is not direct and spreads no further.
     if (delay > 0.0f)
-      TryGenerateDelayedSlotHit(neighbour, causeSlots, hitCause, HitType::Side, delay);
+      _hitData->DelayedSlotsHitData.emplace_back(delay, NewSlotHit(neighbour, HitType::Side, hitCause, *causes));
     else
-      TryGenerateSlotHit(neighbour, causeSlots, hitCause, HitType::Side);
+      _hitData->SlotsHitData.push_back(NewSlotHit(neighbour, HitType::Side, hitCause, *causes));
   }
 }
 

@@ -9,8 +9,9 @@
 // empty or out-of-region targets are skipped; a hit type outside the enumeration is a programming error
 // (std::out_of_range naming "hitType").
 #pragma once
+#include <cstddef>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -91,11 +92,27 @@ class HitGenerationSystem : public GameplaySystem {
   void SpreadSlotHits(Slot& slot, HitType hitType, HitCause hitCause, float delay);
   bool TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType, HitCause hitCause,
                         bool forFullHit);
+  // A slot hit record, taken from the pool when one is free.
+  std::shared_ptr<SlotHitData> NewSlotHit(Slot* slot, HitType hitType, HitCause hitCause,
+                                          const std::shared_ptr<SlotSet>& causeSlots);
+  // The set holding only the cell, the cause of the side hits it spreads.
+  const std::shared_ptr<SlotSet>& CauseSetOf(Slot& slot);
+
+  // The most sides a cell has neighbours on.
+  static constexpr std::size_t MaxSides = 9;
+  struct SpreadTarget {
+    const std::shared_ptr<ItemStack>* stack = nullptr;
+    bool isWholeOnBoard = false;
+  };
 
   BoardBlockageManager* _boardBlockageManager = nullptr;
   std::vector<HitHandler*> _hitHandlers;
   HitGroup _hitGroup;
   HitData* _hitData = nullptr;
+  // Slot hit records kept from step to step; those only the pool holds are filled again, from the front each step.
+  std::vector<std::shared_ptr<SlotHitData>> _slotHitPool;
+  std::size_t _nextPooledSlotHit = 0;
+  std::unordered_map<const Slot*, std::shared_ptr<SlotSet>> _singleCauseSets;
 };
 
 }  // namespace tilvane::board

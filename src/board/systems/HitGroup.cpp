@@ -20,4 +20,11 @@ bool HitGroup::IsNewEntity(ItemStack& itemStack) const {
 
 void HitGroup::AddEntityOf(ItemStack& itemStack) { _entityItemStacks.insert(OwnerItemStackOf(itemStack)); }
 
+bool HitGroup::TryAddEntityOf(ItemStack& itemStack) {
+  const bool takesSeveral =
+      !itemStack.IsDepleted() && itemStack.TopNonAddOn()->Model()->acceptsMultipleHitPerHitGroup;
+  const bool isNew = _entityItemStacks.insert(OwnerItemStackOf(itemStack)).second;
+  return takesSeveral || isNew;
+}
+
 }  // namespace tilvane::board

@@ -14,6 +14,8 @@ class HitGroup {
   static ItemStack* OwnerItemStackOf(ItemStack& itemStack);
   bool IsNewEntity(ItemStack& itemStack) const;
   void AddEntityOf(ItemStack& itemStack);
+  // IsNewEntity, and AddEntityOf when it is: the owner is worked out once.
+  bool TryAddEntityOf(ItemStack& itemStack);
   void Clear() { _entityItemStacks.clear(); }
 
  private:

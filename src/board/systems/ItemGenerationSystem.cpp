@@ -93,7 +93,9 @@ void ItemGenerationSystem::Update(float) {
   _specialItemTracker->UpdateRemovals(_hitData->DestroyedItems);
   for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
     std::swap(_generatorSlots[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], _generatorSlots[n - 1]);
-  for (Slot* slot : _generatorSlots) TryGenerateItem(*slot);
+  // A generator whose slot still holds a stack makes nothing; most are full in most steps.
+  for (Slot* slot : _generatorSlots)
+    if (!slot->HasItemStack()) TryGenerateItem(*slot);
 }
 
 bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
@@ -105,12 +107,15 @@ bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
 void ItemGenerationSystem::TryGenerateItem(Slot& slot) {
   if (!CanGenerationHappenIn(slot)) return;
   GeneratorSlotItems& generator = _generators[&slot];
-  ItemList items;
+  // Kept from step to step, and let go at the end as a list of the step's own would be.
+  ItemList& items = _generatedItems;
+  items.clear();
   if (!TryGenerateInitialItem(generator, items) && !TryGenerateSpecialItem(generator, items))
     TryGenerateDefaultItem(generator, items);
   CheckGeneratedItems(items);
   if (!items.empty()) GenerateItems(slot, items);
   HandleVisualGenerator(slot, generator);
+  items.clear();
 }
 
 bool ItemGenerationSystem::TryGenerateInitialItem(GeneratorSlotItems& generator, ItemList& items) {

@@ -112,6 +112,8 @@ class ItemGenerationSystem : public GameplaySystem {
   std::vector<Slot*> _generatorSlots;
   std::unordered_map<Slot*, GeneratorSlotItems> _generators;
   std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
+  // The items of the stack being generated.
+  ItemList _generatedItems;
   std::int32_t _maxNumberOfRepeatingItems = 1;
   core::RandomGenerator _random;
 };

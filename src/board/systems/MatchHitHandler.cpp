@@ -20,13 +20,13 @@ void MatchHitHandler::Initialize() {
 }
 
 void MatchHitHandler::GenerateHits() {
+  if (_matchData->CreatedMatches.empty()) return;
   HitGenerationSystem& generation = *_hitGenerationSystem;
+  _nextCauseSet = 0;
   for (const std::shared_ptr<Pattern>& pattern : _matchData->CreatedMatches) {
     _coreSfxManager->PlayMatchSfx();
     generation.BeginHitGroup();
-    auto causeSlots = std::make_shared<SlotSet>();
-    for (const std::shared_ptr<ItemStack>& stack : *pattern->itemStacks)
-      if (stack && stack->ParentSlot()) causeSlots->insert(stack->ParentSlot());
+    const std::shared_ptr<SlotSet> causeSlots = CauseSetOf(*pattern);
     const bool isPatternedMatch = pattern->type != PatternType::Simple;
     Slot* key = isPatternedMatch ? pattern->keyNode : nullptr;
     for (const std::shared_ptr<ItemStack>& stack : *pattern->itemStacks) {
@@ -36,6 +36,28 @@ void MatchHitHandler::GenerateHits() {
     }
     generation.EndHitGroup();
   }
+}
+
+std::shared_ptr<SlotSet> MatchHitHandler::CauseSetOf(const Pattern& pattern) {
+  // A set no hit holds any more is filled again, on the nodes it already has.
+  while (_nextCauseSet < _causeSets.size() && _causeSets[_nextCauseSet].use_count() != 1) ++_nextCauseSet;
+  if (_nextCauseSet == _causeSets.size()) _causeSets.push_back(std::make_shared<SlotSet>());
+  const std::shared_ptr<SlotSet>& causes = _causeSets[_nextCauseSet++];
+  while (!causes->empty()) _spareNodes.push_back(causes->extract(causes->begin()));
+  for (const std::shared_ptr<ItemStack>& stack : *pattern.itemStacks) {
+    Slot* slot = stack ? stack->ParentSlot() : nullptr;
+    if (!slot) continue;
+    if (_spareNodes.empty()) {
+      causes->insert(slot);
+      continue;
+    }
+    SlotSet::node_type node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.value() = slot;
+    auto inserted = causes->insert(std::move(node));
+    if (!inserted.inserted) _spareNodes.push_back(std::move(inserted.node));
+  }
+  return causes;
 }
 
 }  // namespace tilvane::board

@@ -2,6 +2,11 @@
 // stack take a direct Match hit, which spreads side hits to the neighbours of pieces that propagate them.
 // Pieces of an explosive pattern are marked as patterned and fly to its key slot.
 #pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "board/model/core/SlotSet.h"
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::app {
@@ -11,6 +16,7 @@ class CoreSfxManager;
 namespace tilvane::board {
 
 class MatchData;
+class Pattern;
 
 class MatchHitHandler : public HitHandler {
  public:
@@ -20,8 +26,15 @@ class MatchHitHandler : public HitHandler {
   void GenerateHits() override;
 
  private:
+  // The cells of the pattern's pieces.
+  std::shared_ptr<SlotSet> CauseSetOf(const Pattern& pattern);
+
   app::CoreSfxManager* _coreSfxManager = nullptr;
   MatchData* _matchData = nullptr;
+  // Cause sets kept from step to step; those no hit holds are filled again, from the front each step.
+  std::vector<std::shared_ptr<SlotSet>> _causeSets;
+  std::size_t _nextCauseSet = 0;
+  std::vector<SlotSet::node_type> _spareNodes;
 };
 
 }  // namespace tilvane::board

@@ -7,11 +7,7 @@ namespace tilvane::board {
 
 class MechanicHitHandler : public GeneralHitHandler {
  protected:
-  const std::vector<Slot*>& GetSlotsToHit() override;
-  const std::vector<Slot*>& GetTilesToMandatoryFullHit() override;
-  const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit() override;
-  const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit() override;
-  const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit() override;
+  HitRequestLists GetRequests() override;
   HitCause GetHitCause() override { return HitCause::GameplayMechanic; }
 };
 

@@ -29,6 +29,8 @@ void BoosterHitHandler::Initialize() {
 }
 
 void BoosterHitHandler::GenerateHits() {
+  // Every handler leaves the group empty, so a step without strikes need not open one.
+  if (_frameBoosterData->SlotsToHit.empty()) return;
   _hitGenerationSystem->BeginHitGroup();
   GenerateDelayedSlotStrikes(_frameBoosterData->SlotsToHit, HitCause::Booster);
   _hitGenerationSystem->EndHitGroup();
@@ -42,6 +44,7 @@ void RainbowActivatedItemsHitHandler::Initialize() {
 void RainbowActivatedItemsHitHandler::GenerateHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   ExplosionActivationData& explosions = *_explosionActivationData;
+  if (explosions.RainbowItemStacksToHit.empty() && explosions.RainbowActivatedSlotsToCauses.empty()) return;
   generation.BeginHitGroup();
   for (const auto& [rainbowSlot, stacks] : explosions.RainbowItemStacksToHit) {
     // A rainbow without recorded causes strikes with none.

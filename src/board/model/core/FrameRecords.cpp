@@ -9,6 +9,13 @@
 
 namespace tilvane::board {
 
+namespace {
+template <class Records>
+void ClearFilled(Records& records) {
+  if (!records.empty()) records.clear();
+}
+}  // namespace
+
 UserActionData::UserActionData() {
   RequestedSwaps.reserve(4);
   ExecutedSwaps.reserve(4);
@@ -88,41 +95,42 @@ Slot* HitData::DestroyedItemSlot(std::size_t index) const {
 }
 
 void HitData::Clear() {
-  DirectHitCheckedItemStacks.clear();
-  DirectHitCheckedSlots.clear();
-  SideHitCheckedItemStacks.clear();
-  SideTouchHitCheckedItemStacks.clear();
-  FullHitCheckedItemStacks.clear();
-  ItemStacksHitData.clear();
-  ItemStacksFullHitData.clear();
-  DelayedItemStacksHitData.clear();
-  SlotsHitData.clear();
-  SlotsMandatoryFullHitData.clear();
-  DelayedSlotsHitData.clear();
-  SlotAttachmentsHitData.clear();
-  DelayedSlotAttachmentsHitData.clear();
-  ItemsStartedBeingHit.clear();
-  ItemsFinishedBeingHit.clear();
-  TilesStartedBeingHit.clear();
-  ItemsToDestroy.clear();
-  ItemsToDestroyManually.clear();
-  TilesToDestroy.clear();
-  SlotAttachmentsToDestroy.clear();
-  DestroyedItems.clear();
-  DestroyedItemSlots.clear();
-  DestroyedTiles.clear();
-  DestroyedSlotAttachments.clear();
-  SlotHitsToCauses.clear();
-  MechanicSlotsToHit.clear();
-  MechanicTilesToMandatoryFullHit.clear();
-  MechanicItemStacksToHit.clear();
-  MechanicItemStacksToFullHit.clear();
-  MechanicItemStacksToMandatoryFullHit.clear();
-  SlotsToHit.clear();
-  TilesToMandatoryFullHit.clear();
-  ItemStacksToHit.clear();
-  ItemStacksToFullHit.clear();
-  ItemStacksToMandatoryFullHit.clear();
+  // Most steps fill few of the lists: an empty one is only looked at. The order is the order things are let go.
+  ClearFilled(DirectHitCheckedItemStacks);
+  ClearFilled(DirectHitCheckedSlots);
+  ClearFilled(SideHitCheckedItemStacks);
+  ClearFilled(SideTouchHitCheckedItemStacks);
+  ClearFilled(FullHitCheckedItemStacks);
+  ClearFilled(ItemStacksHitData);
+  ClearFilled(ItemStacksFullHitData);
+  ClearFilled(DelayedItemStacksHitData);
+  ClearFilled(SlotsHitData);
+  ClearFilled(SlotsMandatoryFullHitData);
+  ClearFilled(DelayedSlotsHitData);
+  ClearFilled(SlotAttachmentsHitData);
+  ClearFilled(DelayedSlotAttachmentsHitData);
+  ClearFilled(ItemsStartedBeingHit);
+  ClearFilled(ItemsFinishedBeingHit);
+  ClearFilled(TilesStartedBeingHit);
+  ClearFilled(ItemsToDestroy);
+  ClearFilled(ItemsToDestroyManually);
+  ClearFilled(TilesToDestroy);
+  ClearFilled(SlotAttachmentsToDestroy);
+  ClearFilled(DestroyedItems);
+  ClearFilled(DestroyedItemSlots);
+  ClearFilled(DestroyedTiles);
+  ClearFilled(DestroyedSlotAttachments);
+  ClearFilled(SlotHitsToCauses);
+  ClearFilled(MechanicSlotsToHit);
+  ClearFilled(MechanicTilesToMandatoryFullHit);
+  ClearFilled(MechanicItemStacksToHit);
+  ClearFilled(MechanicItemStacksToFullHit);
+  ClearFilled(MechanicItemStacksToMandatoryFullHit);
+  ClearFilled(SlotsToHit);
+  ClearFilled(TilesToMandatoryFullHit);
+  ClearFilled(ItemStacksToHit);
+  ClearFilled(ItemStacksToFullHit);
+  ClearFilled(ItemStacksToMandatoryFullHit);
 }
 
 }  // namespace tilvane::board

@@ -10,6 +10,7 @@
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotHitCauses.h"
 #include "board/model/core/SlotSet.h"
+#include "board/model/core/StepMemberSet.h"
 #include "board/model/data/InsertionOrderedSet.h"
 
 namespace tilvane::board {
@@ -30,10 +31,9 @@ class HitData final : public IData {
   HitData();
 
   // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.
-  using CheckedItemStacks = InsertionOrderedSet<std::shared_ptr<ItemStack>>;
+  using CheckedItemStacks = StepMemberSet<std::shared_ptr<ItemStack>>;
   CheckedItemStacks DirectHitCheckedItemStacks;
-  // Only asked whether it holds a cell: kept flat, so that filling it allocates nothing after the first steps.
-  InsertionOrderedSet<Slot*> DirectHitCheckedSlots;
+  StepMemberSet<Slot*> DirectHitCheckedSlots;
   CheckedItemStacks SideHitCheckedItemStacks;
   CheckedItemStacks SideTouchHitCheckedItemStacks;
   CheckedItemStacks FullHitCheckedItemStacks;

@@ -8,6 +8,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "board/model/core/SlotSet.h"
@@ -36,14 +37,25 @@ class SlotHitCauses {
   bool contains(const Slot* slot) const { return Index(slot) < _size; }
   bool empty() const { return _size == 0; }
   std::size_t size() const { return _size; }
-  void clear() { _size = 0; }
+  void clear() {
+    if (_indexed) {
+      // Newest first: the table entries a cell's probe passed over belong to cells hit before it, still in place.
+      for (std::size_t i = _size; i-- > 0;) _table[Probe(_entries[i].slot)] = 0;
+      _indexed = false;
+    }
+    _size = 0;
+  }
 
   const Entry* begin() const { return _entries.data(); }
   const Entry* end() const { return _entries.data() + _size; }
 
  private:
   std::size_t Index(const Slot* slot) const {
-    // A step hits few cells: a walk of the step's entries beats a hashed lookup and keeps no node to allocate.
+    // A step hits few cells: a walk of the step's entries is enough until it has hit more than LinearLimit.
+    if (_indexed) {
+      const std::uint32_t position = _table[Probe(slot)];
+      return position ? position - 1 : _size;
+    }
     for (std::size_t i = 0; i < _size; ++i)
       if (_entries[i].slot == slot) return i;
     return _size;
@@ -55,12 +67,40 @@ class SlotHitCauses {
     Entry& entry = _entries[_size++];
     entry.slot = slot;
     entry.causes.clear();
+    if (_indexed && _size * 2 > _table.size()) {
+      Rebuild(_table.size() * 2);
+    } else if (_indexed) {
+      _table[Probe(slot)] = static_cast<std::uint32_t>(_size);
+    } else if (_size > LinearLimit) {
+      Rebuild(std::max<std::size_t>(_table.size(), MinTableSize));
+    }
     return entry;
   }
+  // The table entry of the cell, or the free one where it would go.
+  std::size_t Probe(const Slot* slot) const {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(slot));
+    std::size_t at = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> _shift);
+    while (_table[at] && _entries[_table[at] - 1].slot != slot) at = (at + 1) & (_table.size() - 1);
+    return at;
+  }
+  void Rebuild(std::size_t size) {
+    while (size < _size * 2) size *= 2;
+    _table.assign(size, 0);
+    _shift = 64;
+    for (std::size_t s = size; s > 1; s >>= 1) --_shift;
+    _indexed = true;
+    for (std::size_t i = 0; i < _size; ++i) _table[Probe(_entries[i].slot)] = static_cast<std::uint32_t>(i + 1);
+  }
 
+  static constexpr std::size_t LinearLimit = 8;
+  static constexpr std::size_t MinTableSize = 64;
   // The step's entries are the first _size; those past it keep their storage for later steps.
   std::vector<Entry> _entries;
   std::size_t _size = 0;
+  // Past LinearLimit cells, entry position + 1 by the cell's address (0: free); kept from step to step.
+  std::vector<std::uint32_t> _table;
+  unsigned _shift = 64;
+  bool _indexed = false;
 };
 
 }  // namespace tilvane::board

@@ -1,0 +1,99 @@
+// A set refilled every board step: its members in the order they were first added, each held (a shared member
+// stays alive) until the set is cleared. Members are found through a flat table of their addresses, so a lookup
+// costs the same however many members the step collected; clearing empties only the table entries it filled and
+// keeps all storage, so a step that collects no more members than an earlier one allocates nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tilvane::board {
+
+template <class Member>
+class StepMemberSet {
+ public:
+  using value_type = Member;
+  using const_iterator = typename std::vector<Member>::const_iterator;
+
+  // Adds the member at the end of the order; false (and nothing changes) when it is already in or is null.
+  bool insert(const Member& member) {
+    const void* key = KeyOf(member);
+    if (!key) return false;
+    if (_table.empty()) Rehash(MinTableSize);
+    std::size_t at = SlotOf(key);
+    for (; _table[at]; at = (at + 1) & _mask)
+      if (_table[at] == key) return false;
+    _members.push_back(member);
+    // At most half full, so that probes stay short.
+    if (_members.size() * 2 > _table.size()) {
+      Rehash(_table.size() * 2);
+      return true;
+    }
+    _table[at] = key;
+    return true;
+  }
+  bool contains(const Member& member) const { return Has(KeyOf(member)); }
+  std::size_t count(const Member& member) const { return contains(member) ? 1 : 0; }
+
+  void clear() {
+    if (_members.empty()) return;
+    // Newest first: the entries a member's probe passed over belong to members added before it, still in place.
+    for (auto it = _members.rbegin(); it != _members.rend(); ++it) Erase(KeyOf(*it));
+    _members.clear();
+  }
+  std::size_t size() const { return _members.size(); }
+  bool empty() const { return _members.empty(); }
+  const_iterator begin() const { return _members.begin(); }
+  const_iterator end() const { return _members.end(); }
+
+ private:
+  static constexpr std::size_t MinTableSize = 64;
+
+  template <class T>
+  static const void* KeyOf(const std::shared_ptr<T>& member) {
+    return member.get();
+  }
+  template <class T>
+  static const void* KeyOf(T* member) {
+    return member;
+  }
+  // Fibonacci hashing spreads addresses, whose low bits are always zero, over the whole table.
+  std::size_t SlotOf(const void* key) const {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> _shift);
+  }
+  bool Has(const void* key) const {
+    if (!key || _members.empty()) return false;
+    for (std::size_t at = SlotOf(key); _table[at]; at = (at + 1) & _mask)
+      if (_table[at] == key) return true;
+    return false;
+  }
+  // Only while clearing, newest member first.
+  void Erase(const void* key) {
+    for (std::size_t at = SlotOf(key); _table[at]; at = (at + 1) & _mask)
+      if (_table[at] == key) {
+        _table[at] = nullptr;
+        return;
+      }
+  }
+  void Rehash(std::size_t size) {
+    _table.assign(size, nullptr);
+    _mask = size - 1;
+    _shift = 64;
+    for (std::size_t s = size; s > 1; s >>= 1) --_shift;
+    for (const Member& member : _members) {
+      const void* key = KeyOf(member);
+      std::size_t at = SlotOf(key);
+      while (_table[at]) at = (at + 1) & _mask;
+      _table[at] = key;
+    }
+  }
+
+  std::vector<Member> _members;
+  std::vector<const void*> _table;
+  std::size_t _mask = 0;
+  unsigned _shift = 64;
+};
+
+}  // namespace tilvane::board
