@@ -144,10 +144,11 @@ void LevelStoppingSystem::SetLevelFinishedFlags() {
 
 void LevelStoppingSystem::CheckForceStabilization() {
   if (_tempResult == LevelResult::None) return;
+  // The time first: it spares the walks over the board while the board has not been unstable for long.
+  if (_sessionStabilityData->UnStabilityTime < ForceStabilizationTime) return;
   // A long rainbow or super-ball animation alone is not a stuck board.
   if (_boardStabilityHandler->IsStableBySlots({LockCause::RainbowActivation})) return;
   if (_boardStabilityHandler->IsStableBySlots({LockCause::SuperBall})) return;
-  if (_sessionStabilityData->UnStabilityTime < ForceStabilizationTime) return;
   _sessionStabilityData->ShouldForceStabilize = true;
 }
 
