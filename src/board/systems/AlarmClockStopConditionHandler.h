@@ -13,6 +13,7 @@ class AlarmClockStopConditionHandler : public System, public IStopConditionHandl
   void Initialize() override;
   [[nodiscard]] bool IsSatisfied() const override;
   void Update(float) override {}
+  [[nodiscard]] bool HasStep() const override { return false; }
 
  private:
   LevelEndingData* _levelEndingData = nullptr;

@@ -61,7 +61,11 @@ void ExplosionActivationSystem::Update(float dt) {
   _explosiveHead = 0;
   _combinationExplosiveToProcess.clear();
   _combinationHead = 0;
-  for (auto& [slot, types] : _processedExplosives) types.clear();
+  if (_anyProcessed) {
+    for (auto& [slot, types] : _processedExplosives) types.clear();
+    _anyProcessed = false;
+  }
+  if (HasNothingToDetermine()) return;
   for (DelayedExplosionHitData& scheduled : _scheduledExplosiveActivations) scheduled.Delay -= dt;
   for (DelayedPossibleExplosionHitData& possible : _scheduledPossibleExplosions) possible.Delay -= dt;
 
@@ -78,6 +82,13 @@ void ExplosionActivationSystem::Update(float dt) {
     MarkProcessed(data->Slot, data->ExplosionType);
     Activate(*data);
   }
+}
+
+bool ExplosionActivationSystem::HasNothingToDetermine() const {
+  const ExplosionActivationData& frame = *_explosionActivationData;
+  return _scheduledExplosiveActivations.empty() && _scheduledPossibleExplosions.empty() &&
+         frame.DelayedExplosionHitData.empty() && frame.TargetItemStacksToCauses.empty() &&
+         _userActionData->RequestedTaps.empty() && _userActionData->ExecutedSwaps.empty();
 }
 
 void ExplosionActivationSystem::DetermineExplosivesToProcess() {
@@ -208,6 +219,7 @@ bool ExplosionActivationSystem::IsProcessed(Slot* slot, ExplosionType type) cons
 
 void ExplosionActivationSystem::MarkProcessed(Slot* slot, ExplosionType type) {
   std::vector<ExplosionType>& types = _processedExplosives[slot];
+  _anyProcessed = true;
   if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
 }
 

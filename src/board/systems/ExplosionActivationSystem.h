@@ -94,6 +94,8 @@ class ExplosionActivationSystem : public GameplaySystem {
  private:
   static std::size_t Index(ExplosionType type) { return static_cast<std::size_t>(type); }
 
+  // Nothing is scheduled, handed in, tapped or swapped: the step would fire nothing.
+  bool HasNothingToDetermine() const;
   void DetermineExplosivesToProcess();
   void TryEnqueue(const ItemStack* stack, std::shared_ptr<SlotSet> causes, std::int32_t distance, float delay);
   void TryEnqueueForMandatoryFullHit(const ItemStack* stack, std::shared_ptr<SlotSet> causes, std::int32_t distance,
@@ -129,6 +131,8 @@ class ExplosionActivationSystem : public GameplaySystem {
   std::size_t _combinationHead = 0;
   // The kinds fired (or queued) from each cell in this step.
   std::unordered_map<Slot*, std::vector<ExplosionType>> _processedExplosives;
+  // Whether any kind was marked since the lists above were last emptied.
+  bool _anyProcessed = false;
   std::vector<DelayedExplosionHitData> _scheduledExplosiveActivations;
   std::vector<DelayedPossibleExplosionHitData> _scheduledPossibleExplosions;
 };

@@ -46,7 +46,10 @@ class LevelStoppingSystem : public GameplaySystem {
 
   void StopGame(LevelResult result);
   [[nodiscard]] bool ShouldStop() const;
-  [[nodiscard]] bool AreAllTargetsReached() const;
+  [[nodiscard]] bool AreAllTargetsReached() const {
+    // Neither answer depends on the current region.
+    return _allTargetsReached.Get(*_targetData, 0, [this] { return WorkOutAllTargetsReached(); });
+  }
   // A pending developer result first (used once), then the goals, then the stop conditions.
   LevelResult GetLevelStopReason();
   void SetLevelFinishedFlags();
@@ -62,6 +65,7 @@ class LevelStoppingSystem : public GameplaySystem {
   friend class debug_panel::DebuggerManager;
   void FinishGameByDebugger(LevelResult result);
 
+  bool WorkOutAllTargetsReached() const;
   void UpdateTargetTrackers();
   void UpdateStopConditions(float dt);
   void DetermineLevelStopping();
@@ -72,6 +76,8 @@ class LevelStoppingSystem : public GameplaySystem {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   std::vector<IStopConditionHandler*> _stopConditionHandlers;
+  // Those of them with a step, in the same order.
+  std::vector<IStopConditionHandler*> _steppingHandlers;
   HitData* _hitData = nullptr;
   CreatedObjectsData* _createdObjectsData = nullptr;
   session::TargetData* _targetData = nullptr;

@@ -55,6 +55,9 @@ void LevelStoppingSystem::Initialize() {
   _gameplayEventsData = &GetSessionData<GameplayEventsData>();
   _sessionStabilityData = &GetSessionData<SessionStabilityData>();
   for (IStopConditionHandler* handler : _stopConditionHandlers) handler->Initialize();
+  _steppingHandlers.clear();
+  for (IStopConditionHandler* handler : _stopConditionHandlers)
+    if (handler->HasStep()) _steppingHandlers.push_back(handler);
 }
 
 void LevelStoppingSystem::Reset() {
@@ -97,7 +100,7 @@ void LevelStoppingSystem::TryTrackGeneration(const Entity* entity) {
 }
 
 void LevelStoppingSystem::UpdateStopConditions(float dt) {
-  for (IStopConditionHandler* handler : _stopConditionHandlers) handler->Update(dt);
+  for (IStopConditionHandler* handler : _steppingHandlers) handler->Update(dt);
 }
 
 void LevelStoppingSystem::DetermineLevelStopping() {
@@ -109,13 +112,10 @@ void LevelStoppingSystem::DetermineLevelStopping() {
   }
 }
 
-bool LevelStoppingSystem::AreAllTargetsReached() const {
-  // Neither answer depends on the current region.
-  return _allTargetsReached.Get(*_targetData, 0, [this] {
-    for (const auto& tracker : _targetData->TargetTrackers)
-      if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
-    return true;
-  });
+bool LevelStoppingSystem::WorkOutAllTargetsReached() const {
+  for (const auto& tracker : _targetData->TargetTrackers)
+    if (!tracker->IsTargetReached() || !tracker->IsImplicitTargetReached()) return false;
+  return true;
 }
 
 bool LevelStoppingSystem::ShouldStop() const {
@@ -144,10 +144,11 @@ void LevelStoppingSystem::SetLevelFinishedFlags() {
 
 void LevelStoppingSystem::CheckForceStabilization() {
   if (_tempResult == LevelResult::None) return;
+  // The time first: it spares the walks over the board while the board has not been unstable for long.
+  if (_sessionStabilityData->UnStabilityTime < ForceStabilizationTime) return;
   // A long rainbow or super-ball animation alone is not a stuck board.
   if (_boardStabilityHandler->IsStableBySlots({LockCause::RainbowActivation})) return;
   if (_boardStabilityHandler->IsStableBySlots({LockCause::SuperBall})) return;
-  if (_sessionStabilityData->UnStabilityTime < ForceStabilizationTime) return;
   _sessionStabilityData->ShouldForceStabilize = true;
 }
 

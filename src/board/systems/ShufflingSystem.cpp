@@ -37,6 +37,8 @@ void ShufflingSystem::Initialize() {
 }
 
 void ShufflingSystem::Update(float) {
+  // A board with a move and no shuffle counted has nothing to check: the step could only count none again.
+  if (!_hintData->ShouldShuffleOnNoMoveAvailable && _currentShufflesCount == 0) return;
   if (!CanCheckShuffleState()) return;
   if (_hintData->ShouldShuffleOnNoMoveAvailable) {
     _frameStabilityData->IsBoardStableInLastCheck = false;

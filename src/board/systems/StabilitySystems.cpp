@@ -19,10 +19,10 @@ void StabilizationDetectionSystem::Initialize() {
 }
 
 void StabilizationDetectionSystem::Update(float dt) {
-  const bool stacksStable = _boardStabilityHandler->IsStableByItemStacks();
-  SetStabilityDuration(stacksStable, dt);
-  SetStabilityFrames(_boardStabilityHandler->IsStableBySlots());
-  _frameStabilityData->IsBoardStableInLastCheck = stacksStable;
+  const BoardStabilityHandler::RegionStability stability = _boardStabilityHandler->StabilityOfRegion();
+  SetStabilityDuration(stability.byItemStacks, dt);
+  SetStabilityFrames(stability.bySlots);
+  _frameStabilityData->IsBoardStableInLastCheck = stability.byItemStacks;
 }
 
 void StabilizationDetectionSystem::SetStabilityDuration(bool isStable, float dt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "board/model/core/ExplosionActivationData.h"
@@ -49,6 +50,26 @@ TEST_F(ExplosionActivationTest, ATapFiresAFreeSpecialPieceOnceAndIgnoresABead) {
   ASSERT_EQ(actions.SuccessfulTaps.size(), 2u) << "both taps on the bomb count, the bead's does not";
   EXPECT_EQ(actions.SuccessfulTaps[0].get(), &bomb);
   EXPECT_EQ(board.Session<CollectiveItemsData>().NumberOfCollectedExplosives[ExplosionType::Bomb], 1);
+}
+
+// Steps with nothing to fire in between: a cell that fired in an earlier step fires again, and a piece handed
+// in between two steps is dropped by the next step as it always was.
+TEST_F(ExplosionActivationTest, ACellFiresAgainAfterStepsWithNothingToFire) {
+  ExplosionTestBoard board;
+  auto& targets = board.Frame<ExplosionActivationData>().TargetItemStacksToCauses;
+  for (int round = 0; round < 3; ++round) {
+    board.Plant({4, 4}, ExplosionType::Bomb);
+    targets[board.StackAt({4, 4})] = {};
+    EXPECT_EQ(board.Step().ExplosionsHitData().size(), 1u) << "round " << round;
+    board.EndFrame();
+    for (int idle = 0; idle < round; ++idle) {
+      EXPECT_TRUE(board.Step().ExplosionsHitData().empty()) << "round " << round;
+      board.EndFrame();
+    }
+  }
+  board.Plant({2, 2}, ExplosionType::Bomb);
+  board.Explosions().TryAddExplosiveToHit(board.StackAt({2, 2}), std::make_shared<SlotSet>(), 0, 0.0f);
+  EXPECT_TRUE(board.Step().ExplosionsHitData().empty()) << "handed in outside a step";
 }
 
 TEST_F(ExplosionActivationTest, APieceWhoseCellIsLockedTooCountsAsFiredButOneWithOnlyItsStackLockedFires) {

@@ -83,6 +83,52 @@ TEST_F(StabilityTest, QueriesAndTheForcedStabilisation) {
   EXPECT_FALSE(counters().ShouldForceStabilize);
 }
 
+// Every mix of cell states over the three cells, and in both orders of asking: the answers from one walk are
+// the per-cell answers of the cells, whichever was asked first and however early the walk may stop.
+TEST_F(StabilityTest, OneWalkGivesBothAnswersForEveryMixOfCellStates) {
+  enum State { FreeStack, NoStack, LockedStack, LockedCell, LockedEmptyStack, LockedEmptyStackInLockedCell };
+  constexpr int States = 6;
+  auto& handler = scope.Get<BoardStabilityHandler>();
+  ItemModel bead;
+  bead.itemType = ItemType::BlueBead;
+  bead.layer = 1;
+  const ItemModel* beads[] = {&scope.OwnItemModel(bead)};
+  auto put = [&](Slot& slot, State state) {
+    slot.Unlock();
+    std::shared_ptr<ItemStack> stack;
+    if (state != NoStack) {
+      const bool hasPiece = state == FreeStack || state == LockedStack || state == LockedCell;
+      stack = hasPiece ? ItemStack::CreateItemStack(beads) : ItemStack::CreateItemStack();
+      if (state == LockedStack || state == LockedEmptyStack || state == LockedEmptyStackInLockedCell)
+        stack->Lock(LockCause::Gravity);
+    }
+    slot.SetCurrentItemStack(stack);
+    if (state == LockedCell || state == LockedEmptyStackInLockedCell) slot.Lock(LockCause::Hit);
+  };
+  for (int mix = 0; mix < States * States * States; ++mix) {
+    for (int x = 0, rest = mix; x < 3; ++x, rest /= States) put(At(x), static_cast<State>(rest % States));
+    bool byStacks = true;
+    bool bySlots = true;
+    for (int x = 0; x < 3; ++x) {
+      byStacks = byStacks && At(x).IsItemStackFree();
+      bySlots = bySlots && At(x).IsFullyFree();
+    }
+    const std::string where = "mix " + std::to_string(mix);
+    if (mix % 2 == 0) {
+      const BoardStabilityHandler::RegionStability both = handler.StabilityOfRegion();
+      EXPECT_EQ(both.byItemStacks, byStacks) << where;
+      EXPECT_EQ(both.bySlots, bySlots) << where;
+      EXPECT_EQ(handler.IsStableByItemStacks(), byStacks) << where;
+      EXPECT_EQ(handler.IsStableBySlots(), bySlots) << where;
+    } else {
+      EXPECT_EQ(handler.IsStableBySlots(), bySlots) << where;
+      const BoardStabilityHandler::RegionStability both = handler.StabilityOfRegion();
+      EXPECT_EQ(both.byItemStacks, byStacks) << where;
+      EXPECT_EQ(both.bySlots, bySlots) << where;
+    }
+  }
+}
+
 class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {

@@ -23,7 +23,8 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
   const BoardRevision* revision = &_slotContainer->Revision();
   // The region's list is rebuilt in place on a region change: its storage and size tell a new region.
-  if (_trackedRegion != &slots || _trackedRegionData != slots.data() || _trackedRegionSize != slots.size()) {
+  if (_trackedRegion != &slots || _trackedRegionData != slots.data() || _trackedRegionSize != slots.size())
+      [[unlikely]] {
     _trackedRegion = &slots;
     _trackedRegionData = slots.data();
     _trackedRegionSize = slots.size();
@@ -32,26 +33,54 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
     _answers = {};
   }
   if (!_regionTracked) return nullptr;
-  if (_answers.revision != revision->Value()) _answers = {revision->Value(), std::nullopt, std::nullopt};
+  if (_answers.revision != revision->Value()) _answers = {revision->Value(), false, false, {}};
   return &_answers;
 }
 
 bool BoardStabilityHandler::IsStableByItemStacks() const {
   Answers* answers = CachedAnswers();
-  if (answers && answers->byItemStacks) return *answers->byItemStacks;
+  if (answers && answers->knowsByItemStacks) return answers->stability.byItemStacks;
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
   const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsItemStackFree(); });
-  if (answers) answers->byItemStacks = stable;
+  if (answers) {
+    answers->knowsByItemStacks = true;
+    answers->stability.byItemStacks = stable;
+  }
   return stable;
 }
 
 bool BoardStabilityHandler::IsStableBySlots() const {
   Answers* answers = CachedAnswers();
-  if (answers && answers->bySlots) return *answers->bySlots;
+  if (answers && answers->knowsBySlots) return answers->stability.bySlots;
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
   const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsFullyFree(); });
-  if (answers) answers->bySlots = stable;
+  if (answers) {
+    answers->knowsBySlots = true;
+    answers->stability.bySlots = stable;
+  }
   return stable;
+}
+
+BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion() const {
+  Answers* answers = CachedAnswers();
+  if (answers && answers->knowsByItemStacks && answers->knowsBySlots) [[likely]]
+    return answers->stability;
+  // A cell is fully free when its own lock is and its stack is free or empty; the stack's lock is read once
+  // for both answers, and the walk ends once both are false.
+  RegionStability stability;
+  for (const Slot* slot : _slotContainer->GetCurrentRegionSlots()) {
+    const ItemStack* stack = slot->CurrentItemStack.get();
+    const bool stackFree = !stack || stack->IsFree();
+    if (stackFree) {
+      if (!slot->IsFree()) stability.bySlots = false;
+    } else {
+      stability.byItemStacks = false;
+      if (stability.bySlots && (!slot->IsFree() || !stack->IsDepleted())) stability.bySlots = false;
+    }
+    if (!stability.byItemStacks && !stability.bySlots) break;
+  }
+  if (answers) *answers = {answers->revision, true, true, stability};
+  return stability;
 }
 
 bool BoardStabilityHandler::IsStableBySlots(std::span<const LockCause> exceptionalCauses) const {

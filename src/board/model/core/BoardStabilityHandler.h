@@ -4,11 +4,11 @@
 //
 // The two region-wide answers without exceptions are kept with the board revision they were read at: while
 // the revision stands still (and every region cell follows it) no lock, stack or piece they read has changed,
-// so the stability system's question in every step of a board at rest costs no walk over the cells.
+// so the stability system's question in every step of a board at rest costs no walk over the cells. Asked
+// together, both come from one walk.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +38,12 @@ class BoardStabilityHandler : public di::IInitializable {
   [[nodiscard]] bool IsStableByItemStacks() const;
   // Every slot of the current region is fully free.
   [[nodiscard]] bool IsStableBySlots() const;
+  // Both answers above from one walk over the region.
+  struct RegionStability {
+    bool byItemStacks = true;
+    bool bySlots = true;
+  };
+  [[nodiscard]] RegionStability StabilityOfRegion() const;
   // Every slot of the current region is fully free or held only by one of the causes.
   [[nodiscard]] bool IsStableBySlots(std::span<const LockCause> exceptionalCauses) const;
   [[nodiscard]] bool IsStableBySlots(std::initializer_list<LockCause> exceptionalCauses) const {
@@ -57,8 +63,9 @@ class BoardStabilityHandler : public di::IInitializable {
  private:
   struct Answers {
     std::uint64_t revision = 0;
-    std::optional<bool> byItemStacks;
-    std::optional<bool> bySlots;
+    bool knowsByItemStacks = false;
+    bool knowsBySlots = false;
+    RegionStability stability;
   };
   // The answers of the current revision; none when the region has cells that do not follow it.
   Answers* CachedAnswers() const;

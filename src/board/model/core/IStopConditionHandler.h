@@ -11,6 +11,9 @@ class IStopConditionHandler {
   virtual void Initialize() = 0;
   [[nodiscard]] virtual bool IsSatisfied() const = 0;
   virtual void Update(float dt) = 0;
+  // False for a condition whose Update never does anything: the stopping system then does not call it. Asked
+  // once, after Initialize.
+  [[nodiscard]] virtual bool HasStep() const { return true; }
 };
 
 }  // namespace tilvane::board
