@@ -29,7 +29,9 @@ Slot* Neighbour(const Slot& slot, Side side) {
 
 void MatchDetectionSystem::SlotFlags::Clear(std::int32_t width, std::int32_t height) {
   _width = width;
-  _cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell{});
+  // One more for the index past the board, which stands for no cell.
+  _cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 1);
+  std::fill(_cells.begin(), _cells.end(), Cell{});
 }
 
 void MatchDetectionSystem::Inject(di::Injector& in) {
@@ -114,9 +116,10 @@ void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
   };
   // A changed cell may have split a chunk of the quiet detection: the cells it was linked to start what is
   // left of it.
+  const std::uint32_t* links = _linkedPassCells.data();
   auto seed = [&](std::uint32_t i) {
     mark(i);
-    for (std::uint32_t linked : _linkedPassCells[i]) mark(linked);
+    for (std::uint32_t l = _linkedFrom[i]; l < _linkedFrom[i + 1]; ++l) mark(links[l]);
   };
   for (std::uint32_t i = 0; i < _passCells.size(); ++i)
     if (_passCells[i].slot->CellRevision().Value() > since) seed(i);
@@ -124,10 +127,12 @@ void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
   while (!_toSpread.empty()) {
     const std::uint32_t i = _toSpread.back();
     _toSpread.pop_back();
-    const std::uint8_t key = KeyOf(*_passCells[i].slot);
+    const std::uint8_t key = KeyOf(_passCells[i].at);
     if (key == NotMatching) continue;
-    for (std::uint32_t linked : _linkedPassCells[i])
-      if (!_walked[linked] && MayJoin(key, KeyOf(*_passCells[linked].slot))) mark(linked);
+    for (std::uint32_t l = _linkedFrom[i]; l < _linkedFrom[i + 1]; ++l) {
+      const std::uint32_t linked = links[l];
+      if (!_walked[linked] && MayJoin(key, KeyOf(_passCells[linked].at))) mark(linked);
+    }
   }
 }
 
@@ -138,59 +143,20 @@ void MatchDetectionSystem::FindChangedChunks() {
     if (_walked[i] && _passCells[i].slot->CurrentItemStack) _passCells[i].slot->CurrentItemStack->ClearMatchingData();
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
     if (!_walked[i]) continue;
-    Slot& slot = *_passCells[i].slot;
+    const Slot& slot = *_passCells[i].slot;
     if (!slot.HasItemStack()) continue;
-    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth) FindLinearChunk(slot, Side::Right, VisitedHorizontally);
-    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight) FindLinearChunk(slot, Side::Top, VisitedVertically);
+    const std::uint32_t at = _passCells[i].at;
+    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth) FindLinearChunk(at, Side::Right, VisitedHorizontally);
+    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight) FindLinearChunk(at, Side::Top, VisitedVertically);
   }
 }
 
-bool MatchDetectionSystem::MayMakePattern() {
-  if (!_passPlanned || _passRegionData != Slots->data() || _passRegionSize != Slots->size()) PlanFirstPass();
-  // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
-  if (!_regionClosed) return true;
-  const std::uint64_t now = SlotContainer->Revision().Value();
-  std::uint8_t* keys = _freeKeys.data();
-  bool found = false;
-  if (_quietPass && ReadsOnlyTrackedCells()) {
-    // Only a comparison that reads a changed cell can give another answer than the quiet pass's.
-    const std::uint64_t since = *_quietPass;
-    _changedPassCells.clear();
-    for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
-      const PassCell& cell = _passCells[i];
-      if (cell.slot->CellRevision().Value() <= since) continue;
-      keys[cell.at] = FreeKeyOf(cell);
-      _changedPassCells.push_back(i);
-    }
-    for (std::uint32_t changed : _changedPassCells) {
-      for (std::uint32_t reader : _passCellsReading[_passCells[changed].at])
-        if (StartsPattern(_passCells[reader])) {
-          found = true;
-          break;
-        }
-      if (found) break;
-    }
-  } else {
-    // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
-    // the detection, should there be one.
-    for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
-    found = std::any_of(_passCells.begin(), _passCells.end(), [this](const PassCell& cell) { return StartsPattern(cell); });
-  }
-  // The first pass changes nothing: the count it started at still stands for what it read.
-  if (found || !ReadsOnlyTrackedCells())
-    _quietPass.reset();
-  else
-    _quietPass = now;
-  return found;
-}
-
-std::uint8_t MatchDetectionSystem::FreeKeyOf(const PassCell& cell) {
+inline std::uint8_t MatchDetectionSystem::FreeKeyOf(const PassCell& cell) {
   const ItemStack* stack = cell.slot->CurrentItemStack.get();
-  return stack && stack->IsFullyFree() ? KeyOf(*cell.slot) : static_cast<std::uint8_t>(NotMatching);
+  return stack && stack->IsFullyFree() ? KeyOf(cell.at) : static_cast<std::uint8_t>(NotMatching);
 }
 
-bool MatchDetectionSystem::StartsPattern(const PassCell& cell) const {
-  const std::uint8_t* keys = _freeKeys.data();
+inline bool MatchDetectionSystem::StartsPattern(const std::uint8_t* keys, const PassCell& cell) {
   if (keys[cell.at] == NotMatching) return false;
   // A stack of several pieces is compared piece by piece by the detection: here it matches any neighbour.
   auto joins = [keys](std::uint32_t a, std::uint32_t b) {
@@ -201,10 +167,78 @@ bool MatchDetectionSystem::StartsPattern(const PassCell& cell) const {
   };
   const bool toRight = joins(cell.at, cell.right);
   const bool toTop = joins(cell.at, cell.top);
+  if (!toRight && !toTop) return false;
   if (toRight && joins(cell.right, cell.rightRight)) return true;
   if (toTop && joins(cell.top, cell.topTop)) return true;
   // The square whose lower left cell this is: three of its four sides must match.
   return int{toRight} + int{toTop} + int{joins(cell.top, cell.topRight)} + int{joins(cell.right, cell.rightTop)} >= 3;
+}
+
+bool MatchDetectionSystem::MayMakePattern() {
+  if (!_passPlanned || _passRegionData != Slots->data() || _passRegionSize != Slots->size() ||
+      _plannedWidth != SlotContainer->width || _plannedHeight != SlotContainer->height)
+    PlanFirstPass();
+  // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
+  if (!_regionClosed) return true;
+  const std::uint64_t now = SlotContainer->Revision().Value();
+  std::uint8_t* keys = _freeKeys.data();
+  const bool tracked = ReadsOnlyTrackedCells();
+  bool found = false;
+  if (_keysAsOf && tracked) {
+    // Only the keys of the cells changed since can differ, and only a comparison that reads one of them can
+    // give another answer than the last pass's.
+    const std::uint64_t since = *_keysAsOf;
+    if (++_passNumber == 0) {
+      std::fill(_testedInPass.begin(), _testedInPass.end(), 0);
+      _passNumber = 1;
+    }
+    _changedReaders.clear();
+    for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+      const PassCell& cell = _passCells[i];
+      if (cell.slot->CellRevision().Value() <= since) continue;
+      keys[cell.at] = FreeKeyOf(cell);
+      // Neighbouring changed cells share most of their readers: each is listed once.
+      for (std::uint32_t reader : _passCellsReading[cell.at]) {
+        if (_testedInPass[reader] == _passNumber) continue;
+        _testedInPass[reader] = _passNumber;
+        _changedReaders.push_back(reader);
+      }
+    }
+    if (!_starter) {
+      for (std::uint32_t reader : _changedReaders)
+        if (StartsPattern(keys, _passCells[reader])) {
+          _starter = reader;
+          break;
+        }
+    } else if (_testedInPass[*_starter] == _passNumber) {
+      // The cell that started a pattern last time may not any more; another, left alone, may still.
+      _starter.reset();
+      FindStarter();
+    }
+    found = _starter.has_value();
+  } else {
+    // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
+    // the detection, should there be one.
+    for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
+    _starter.reset();
+    FindStarter();
+    found = _starter.has_value();
+  }
+  // The first pass changes nothing: the count it started at still stands for what it read.
+  if (tracked)
+    _keysAsOf = now;
+  else
+    _keysAsOf.reset();
+  return found;
+}
+
+void MatchDetectionSystem::FindStarter() {
+  const std::uint8_t* keys = _freeKeys.data();
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i)
+    if (StartsPattern(keys, _passCells[i])) {
+      _starter = i;
+      return;
+    }
 }
 
 void MatchDetectionSystem::PlanFirstPass() {
@@ -212,14 +246,13 @@ void MatchDetectionSystem::PlanFirstPass() {
   _readsOnlyTrackedCells = false;
   _passRegionData = Slots->data();
   _passRegionSize = Slots->size();
-  const auto width = static_cast<std::uint32_t>(SlotContainer->width);
-  const std::uint32_t none = width * static_cast<std::uint32_t>(SlotContainer->height);
+  _plannedWidth = SlotContainer->width;
+  _plannedHeight = SlotContainer->height;
+  const std::uint32_t none = static_cast<std::uint32_t>(_plannedWidth) * static_cast<std::uint32_t>(_plannedHeight);
+  _noCell = none;
   _freeKeys.assign(none + 1, NotMatching);
   std::vector<bool> inRegion(none + 1, false);
-  auto indexOf = [width, none](const Slot* slot) {
-    return slot ? static_cast<std::uint32_t>(slot->Coord.y) * width + static_cast<std::uint32_t>(slot->Coord.x)
-                : none;
-  };
+  auto indexOf = [this](const Slot* slot) { return CellOf(slot); };
   auto step = [](const Slot* slot, Side side) { return slot ? Neighbour(*slot, side) : nullptr; };
   _passCells.clear();
   for (Slot* slot : *Slots) {
@@ -230,23 +263,49 @@ void MatchDetectionSystem::PlanFirstPass() {
                           indexOf(step(top, Side::Top)), indexOf(step(top, Side::Right)),
                           indexOf(step(right, Side::Top))});
   }
-  _quietPass.reset();
+  _keysAsOf.reset();
+  _starter.reset();
   _lastDetection.reset();
+  _keys.assign(none + 1, NotMatching);
+  _keyRevisions.assign(none + 1, NoRevision);
   std::vector<std::int32_t>& passOf = _passCellOf;
   passOf.assign(none + 1, -1);
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) passOf[_passCells[i].at] = static_cast<std::int32_t>(i);
-  _linkedPassCells.assign(_passCells.size(), {});
+  std::vector<std::vector<std::uint32_t>> linked(_passCells.size());
   auto link = [&](std::uint32_t i, std::uint32_t cell) {
     const std::int32_t other = passOf[cell];
     if (cell == none || other < 0) return;
     const auto j = static_cast<std::uint32_t>(other);
     for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
-      if (std::find(_linkedPassCells[from].begin(), _linkedPassCells[from].end(), to) == _linkedPassCells[from].end())
-        _linkedPassCells[from].push_back(to);
+      if (std::find(linked[from].begin(), linked[from].end(), to) == linked[from].end()) linked[from].push_back(to);
   };
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
     link(i, _passCells[i].right);
     link(i, _passCells[i].top);
+  }
+  _linkedFrom.assign(1, 0);
+  _linkedPassCells.clear();
+  for (const std::vector<std::uint32_t>& cells : linked) {
+    _linkedPassCells.insert(_linkedPassCells.end(), cells.begin(), cells.end());
+    _linkedFrom.push_back(static_cast<std::uint32_t>(_linkedPassCells.size()));
+  }
+  _testedInPass.assign(_passCells.size(), 0);
+  _passNumber = 0;
+  // Every cell a run may reach from a region cell, stepping Right or Top.
+  _cellSlots.assign(none + 1, nullptr);
+  _steps.assign(2 * (none + 1), none);
+  std::vector<Slot*> toReach(Slots->begin(), Slots->end());
+  while (!toReach.empty()) {
+    Slot* slot = toReach.back();
+    toReach.pop_back();
+    const std::uint32_t at = indexOf(slot);
+    if (at == none || _cellSlots[at]) continue;
+    _cellSlots[at] = slot;
+    for (Side side : {Side::Right, Side::Top}) {
+      Slot* next = Neighbour(*slot, side);
+      _steps[2 * at + (side == Side::Top ? 1 : 0)] = indexOf(next);
+      if (next) toReach.push_back(next);
+    }
   }
   _passCellsReading.assign(none + 1, {});
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
@@ -259,6 +318,14 @@ void MatchDetectionSystem::PlanFirstPass() {
       if (const Slot* next = Neighbour(*slot, side); next && !inRegion[indexOf(next)]) return false;
     return true;
   });
+}
+
+std::uint32_t MatchDetectionSystem::CellOf(const Slot* slot) const {
+  if (!slot || slot->Coord.x < 0 || slot->Coord.y < 0 || slot->Coord.x >= _plannedWidth ||
+      slot->Coord.y >= _plannedHeight)
+    return _noCell;
+  return static_cast<std::uint32_t>(slot->Coord.y) * static_cast<std::uint32_t>(_plannedWidth) +
+         static_cast<std::uint32_t>(slot->Coord.x);
 }
 
 bool MatchDetectionSystem::ReadsOnlyTrackedCells() {
@@ -282,36 +349,48 @@ void MatchDetectionSystem::ClearItemStacksMatchingData() {
 void MatchDetectionSystem::FindChunks() {
   for (Slot* slot : *Slots) {
     if (!slot->HasItemStack()) continue;
-    if (slot->Coord.x < SlotContainer->CurrentRegionMaxWidth)
-      FindLinearChunk(*slot, Side::Right, VisitedHorizontally);
-    if (slot->Coord.y < SlotContainer->CurrentRegionMaxHeight)
-      FindLinearChunk(*slot, Side::Top, VisitedVertically);
+    std::uint32_t at = CellOf(slot);
+    // The region list was refilled in place since the cells were worked out.
+    if (at == _noCell || _cellSlots[at] != slot) {
+      PlanFirstPass();
+      at = CellOf(slot);
+    }
+    if (slot->Coord.x < SlotContainer->CurrentRegionMaxWidth) FindLinearChunk(at, Side::Right, VisitedHorizontally);
+    if (slot->Coord.y < SlotContainer->CurrentRegionMaxHeight) FindLinearChunk(at, Side::Top, VisitedVertically);
   }
 }
 
-void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, SlotFlag visited) {
-  if (!_slotFlags.Add(slot, visited)) return;
-  std::uint8_t key = KeyOf(slot);
+void MatchDetectionSystem::FindLinearChunk(std::uint32_t cell, Side side, SlotFlag visited) {
+  if (!SlotFlags::Add(_slotFlags[cell], visited)) return;
+  std::uint8_t key = KeyOf(cell);
   if (key == NotMatching) return;
   // The walk goes on through visited slots: a run first entered in its middle is found whole from its
   // first slot, and the longer run's counts replace the shorter one's.
+  const std::uint32_t* steps = Steps(side);
   std::int32_t count = 0;
-  Slot* current = &slot;
-  while (Slot* next = Neighbour(*current, side)) {
-    const std::uint8_t nextKey = KeyOf(*next);
-    if (!DoKeysMatch(key, *current, nextKey, *next)) break;
-    _slotFlags.Add(*next, visited);
+  std::uint32_t current = cell;
+  for (std::uint32_t next = steps[2 * current]; next != _noCell; next = steps[2 * current]) {
+    const std::uint8_t nextKey = KeyOf(next);
+    if (key == NotMatching || nextKey == NotMatching) break;
+    if (key == Composite || nextKey == Composite) {
+      if (!DoStacksMatch(current, next)) break;
+    } else if (key != nextKey || key < FirstColour) {
+      break;
+    }
+    SlotFlags::Add(_slotFlags[next], visited);
     ++count;
     key = nextKey;
     current = next;
   }
-  SetStacksMatchingData(slot, count, side);
+  if (count > 0) SetStacksMatchingData(cell, count, side);
 }
 
-std::uint8_t MatchDetectionSystem::KeyOf(const Slot& slot) {
-  Cell& cell = _slotFlags[slot];
-  if (SlotFlags::Add(cell, CheckedForMatching)) cell.key = WorkOutKey(slot);
-  return cell.key;
+std::uint8_t MatchDetectionSystem::WorkOutKeyOf(std::uint32_t at) {
+  const Slot& slot = *_cellSlots[at];
+  const std::uint64_t revision = slot.CellRevision().Value();
+  _keys[at] = WorkOutKey(slot);
+  _keyRevisions[at] = slot.Revision() == &SlotContainer->Revision() ? revision : NoRevision;
+  return _keys[at];
 }
 
 std::uint8_t MatchDetectionSystem::WorkOutKey(const Slot& slot) {
@@ -330,45 +409,46 @@ std::uint8_t MatchDetectionSystem::WorkOutKey(const Slot& slot) {
   return static_cast<std::uint8_t>(FirstColour + static_cast<std::uint8_t>(item->Model()->color));
 }
 
-bool MatchDetectionSystem::DoKeysMatch(std::uint8_t key, const Slot& slot, std::uint8_t nextKey,
-                                       const Slot& next) const {
-  if (key == NotMatching || nextKey == NotMatching) return false;
-  if (key == Composite || nextKey == Composite)
-    return _boardOperationsValidator->DoesMatch(slot.CurrentItemStack.get(), next.CurrentItemStack.get());
-  return key == nextKey && key >= FirstColour;
+bool MatchDetectionSystem::DoStacksMatch(std::uint32_t cell, std::uint32_t next) const {
+  return _boardOperationsValidator->DoesMatch(_cellSlots[cell]->CurrentItemStack.get(),
+                                              _cellSlots[next]->CurrentItemStack.get());
 }
 
 bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
   return itemStack.LockState.IsFreeOrLockedBy(LockCause::Gravity);
 }
 
-void MatchDetectionSystem::SetStacksMatchingData(Slot& slot, std::int32_t count, Side side) {
+void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
   if (count == 0) return;
   const std::shared_ptr<ItemStackSet>& chunk = NewChunk();
-  const Side mirror = SideUtil::MirrorSide(side);
-  Slot* current = &slot;
-  for (std::int32_t i = 0; i <= count && current; ++i, current = Neighbour(*current, side)) {
-    ItemStack& stack = *current->CurrentItemStack;
-    if (stack.CurrentMatchChunk && !stack.CurrentMatchChunk->empty()) {
+  const Side mirror = side == Side::Top ? Side::Bottom : Side::Left;
+  const std::uint32_t* steps = Steps(side);
+  // Whether a stack of the chunk is locked, read as the stacks join it.
+  bool locked = false;
+  std::uint32_t current = cell;
+  for (std::int32_t i = 0; i <= count && current != _noCell; ++i, current = steps[2 * current]) {
+    ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
+    // A stack that an earlier stack of this run brought in already points at this chunk.
+    if (stack.CurrentMatchChunk != chunk && stack.CurrentMatchChunk && !stack.CurrentMatchChunk->empty()) {
       // The stack already belongs to a crossing run: that chunk joins this one.
       const std::shared_ptr<ItemStackSet> joined = stack.CurrentMatchChunk;
       for (ItemStack* member : *joined) {
         chunk->insert(member);
         member->CurrentMatchChunk = chunk;  // every member points at the chunk it is in
+        locked = locked || !member->IsFullyFree();
       }
       std::erase(_matchData->Chunks, joined);
     }
-    chunk->insert(&stack);
-    stack.CurrentMatchChunk = chunk;
+    if (stack.CurrentMatchChunk != chunk) {
+      chunk->insert(&stack);
+      stack.CurrentMatchChunk = chunk;
+      locked = locked || !stack.IsFullyFree();
+    }
     stack.CountOfCurrentMatchingAdjacents.Set(side, count - i);
     stack.CountOfCurrentMatchingAdjacents.Set(mirror, i);
   }
   // A chunk with a locked stack is left out, and so is any crossing run that joins it later.
-  if (!HasLockedItemStack(*chunk)) AddChunk(chunk);
-}
-
-bool MatchDetectionSystem::HasLockedItemStack(const ItemStackSet& chunk) {
-  return std::any_of(chunk.begin(), chunk.end(), [](const ItemStack* stack) { return !stack->IsFullyFree(); });
+  if (!locked) AddChunk(chunk);
 }
 
 void MatchDetectionSystem::AddChunk(const std::shared_ptr<ItemStackSet>& chunk) {

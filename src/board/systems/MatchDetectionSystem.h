@@ -6,9 +6,9 @@
 // and to the Top, counting for each stack how many matching stacks follow it on each side; join crossing
 // runs (pairs too) into chunks, keeping a chunk only when every stack in it is fully free (a stack still
 // falling takes part in runs, but its chunk waits until it has landed); give each chunk of three or more at
-// most one pattern, whose key moves onto the player's swap when the swap touched it. Nothing survives to
-// the next frame. After its first frames a detection allocates nothing: the visited sets, the chunk
-// sets and the patterns are reused.
+// most one pattern, whose key moves onto the player's swap when the swap touched it. Of what a frame
+// works out, only each cell's key (what its stack matches) is kept, until the cell changes. After its first
+// frames a detection allocates nothing: the visited sets, the chunk sets and the patterns are reused.
 //
 // A frame whose board is unchanged since a detection that made no pattern (the board revision is the same)
 // is skipped: the detection would read the same cells and again make no pattern, and the chunks it records
@@ -21,9 +21,10 @@
 // only where no run can leave the region (every neighbour of a region cell is a region cell); elsewhere
 // every frame is detected.
 //
-// After a first pass that found nothing, the next reads again only the cells whose own revision moved on
-// since (see BoardRevision) and looks for a start of a pattern only where such a cell takes part: the other
-// cells would give what they gave before.
+// After a first pass, the next reads again only the cells whose own revision moved on since (see
+// BoardRevision). After one that found nothing, it looks for a start of a pattern only where such a cell takes
+// part: the other cells would give what they gave before. After one that found a start, that start stands
+// while none of the cells it compares has changed.
 //
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
 // since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
@@ -61,7 +62,8 @@ class MatchDetectionSystem : public GameplaySystem {
   void Reset() override {
     _quietRevision.reset();
     _passPlanned = false;
-    _quietPass.reset();
+    _keysAsOf.reset();
+    _starter.reset();
     _lastDetection.reset();
   }
   void OnRegionChange(const Region* currentRegion) override;
@@ -74,8 +76,6 @@ class MatchDetectionSystem : public GameplaySystem {
   enum SlotFlag : std::uint8_t {
     VisitedHorizontally = 1,
     VisitedVertically = 2,
-    CheckedForMatching = 4,
-    ValidForMatching = 8,
     // The slot's stack is in some recorded chunk: only a chunk with such a stack can share one with the
     // chunks already recorded.
     InRecordedChunk = 16,
@@ -87,13 +87,12 @@ class MatchDetectionSystem : public GameplaySystem {
   enum MatchKey : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
   struct Cell {
     std::uint8_t flags = 0;
-    std::uint8_t key = NotMatching;
   };
   class SlotFlags {
    public:
     void Clear(std::int32_t width, std::int32_t height);
+    Cell& operator[](std::uint32_t cell) { return _cells[cell]; }
     Cell& operator[](const Slot& slot) { return _cells[IndexOf(slot)]; }
-    bool Has(const Slot& slot, SlotFlag flag) const { return (_cells[IndexOf(slot)].flags & flag) != 0; }
     // False when the slot had the flag already.
     static bool Add(Cell& cell, SlotFlag flag) {
       if ((cell.flags & flag) != 0) return false;
@@ -136,19 +135,28 @@ class MatchDetectionSystem : public GameplaySystem {
   void KeepChunksToWalkAgain();
   // FindChunks over the marked cells only, in the same order.
   void FindChangedChunks();
-  // Two keys whose slots a run may join: the walk's DoKeysMatch, with every stack of several pieces taken to
+  // Two keys whose slots a run may join: the walk's comparison, with every stack of several pieces taken to
   // match.
   static bool MayJoin(std::uint8_t key, std::uint8_t nextKey);
   // visited: the visited flag of the run's direction.
-  void FindLinearChunk(Slot& slot, Side side, SlotFlag visited);
-  // Worked out once per slot and frame: detection changes nothing that it depends on.
-  bool IsValidForMatching(const Slot& slot) { return KeyOf(slot) != NotMatching; }
-  std::uint8_t KeyOf(const Slot& slot);
+  // Cells are board cells (see _cellSlots); side is Right or Top.
+  void FindLinearChunk(std::uint32_t cell, Side side, SlotFlag visited);
+  // Worked out again only when the cell has changed: detection changes nothing that it depends on. A cell
+  // that follows the board's count marks every change of what its key is made of.
+  std::uint8_t KeyOf(std::uint32_t cell) {
+    return _keyRevisions[cell] == _cellSlots[cell]->CellRevision().Value() ? _keys[cell] : WorkOutKeyOf(cell);
+  }
+  std::uint8_t WorkOutKeyOf(std::uint32_t cell);
   static std::uint8_t WorkOutKey(const Slot& slot);
-  bool DoKeysMatch(std::uint8_t key, const Slot& slot, std::uint8_t nextKey, const Slot& next) const;
+  // Two stacks of which at least one holds several pieces, compared piece by piece.
+  bool DoStacksMatch(std::uint32_t cell, std::uint32_t next) const;
   static bool IsFreeForMatching(const ItemStack& itemStack);
-  void SetStacksMatchingData(Slot& slot, std::int32_t count, Side side);
-  static bool HasLockedItemStack(const ItemStackSet& chunk);
+  void SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side);
+  // The board cell of a slot (its row times the board's width plus its column), or _noCell for none or one
+  // off the board.
+  std::uint32_t CellOf(const Slot* slot) const;
+  // The cell a run steps to from the cell: [2 * cell] to the Right, [2 * cell + 1] to the Top.
+  const std::uint32_t* Steps(Side side) const { return _steps.data() + (side == Side::Top ? 1 : 0); }
   void AddChunk(const std::shared_ptr<ItemStackSet>& chunk);
   void FindMatchPatterns();
   void FixPatternKeyNode(Pattern& pattern);
@@ -179,25 +187,46 @@ class MatchDetectionSystem : public GameplaySystem {
   bool _readsOnlyTrackedCells = false;
   // Per board cell, the key of a fully free stack valid for matching, else NotMatching.
   std::vector<std::uint8_t> _freeKeys;
-  // The board's count at the last first pass, when it found nothing and read only tracked cells.
-  std::optional<std::uint64_t> _quietPass;
+  // The board's count at the last first pass, when it read only tracked cells: _freeKeys held then what they
+  // hold now for every cell unchanged since. And a first-pass cell that started a pattern in that pass, if any.
+  std::optional<std::uint64_t> _keysAsOf;
+  std::optional<std::uint32_t> _starter;
+  // Sets _starter to the first cell that starts a pattern, if any.
+  void FindStarter();
+  // Per board cell, its key and the cell's revision it was worked out at (NoRevision when the cell does not
+  // follow the board's count, whose key is worked out at every look).
+  static constexpr std::uint64_t NoRevision = ~std::uint64_t{0};
+  std::vector<std::uint8_t> _keys;
+  std::vector<std::uint64_t> _keyRevisions;
   // The board's count at the start of the last detection, when it read only tracked cells and walked a closed
   // region; and the cells it found in chunks of three or more, as first-pass cells.
   std::optional<std::uint64_t> _lastDetection;
   std::vector<std::uint32_t> _rewalk;
   // Per board cell, its index among the first pass's cells, or -1.
   std::vector<std::int32_t> _passCellOf;
-  // Per first-pass cell, the cells a run may step to from it or come to it from (Right and Top, both ways).
-  std::vector<std::vector<std::uint32_t>> _linkedPassCells;
+  // Per first-pass cell, the cells a run may step to from it or come to it from (Right and Top, both ways):
+  // those of cell i are _linkedPassCells[_linkedFrom[i]] up to _linkedPassCells[_linkedFrom[i + 1]].
+  std::vector<std::uint32_t> _linkedFrom;
+  std::vector<std::uint32_t> _linkedPassCells;
+  // Per board cell, its slot when a run may reach it from a region cell (else none), and the cells it steps to
+  // (see Steps); the index past the board stands for no cell. Worked out with the first pass's cells.
+  std::vector<Slot*> _cellSlots;
+  std::vector<std::uint32_t> _steps;
+  std::uint32_t _noCell = 0;
+  std::int32_t _plannedWidth = 0;
+  std::int32_t _plannedHeight = 0;
+  // Per first-pass cell, the number of the last pass that tested it, so a pass tests a cell once.
+  std::vector<std::uint32_t> _testedInPass;
+  std::uint32_t _passNumber = 0;
   // Per first-pass cell, whether the detection walks it; and the cells still to spread a marking from.
   std::vector<std::uint8_t> _walked;
   std::vector<std::uint32_t> _toSpread;
   // Per board cell, the first pass's cells (indices into _passCells) whose comparisons read it.
   std::vector<std::vector<std::uint32_t>> _passCellsReading;
-  // The region cells changed since the quiet pass, as indices into _passCells; reused from pass to pass.
-  std::vector<std::uint32_t> _changedPassCells;
+  // The first-pass cells that read a cell changed since the last pass, each once; reused from pass to pass.
+  std::vector<std::uint32_t> _changedReaders;
   // One first-pass cell's comparisons: it starts a line of three or a square.
-  bool StartsPattern(const PassCell& cell) const;
+  static bool StartsPattern(const std::uint8_t* keys, const PassCell& cell);
   // The first pass's key of the cell: the key of a fully free stack, else NotMatching.
   std::uint8_t FreeKeyOf(const PassCell& cell);
 };

@@ -94,6 +94,27 @@ constexpr std::array<Shape, 6> Shapes{{
      {Self, {S0}, {S90}, {S0, S90}}, {}, OfEveryPiece, Self, PatternType::PaperPlane},
 }};
 
+// The least count on the side being tried that any shape of the kind asks of the tested stack first; a side
+// with less makes none of them.
+constexpr std::int32_t LeastCountOnTheSide(PatternType kind) {
+  std::int32_t least = -1;
+  for (const Shape& shape : Shapes) {
+    if (shape.kind != kind) continue;
+    if (shape.conditions.count == 0) return 0;
+    const Requirement& first = *shape.conditions.begin();
+    if (first.at.count != 0 || first.side != S0) return 0;
+    if (least < 0 || first.minimum < least) least = first.minimum;
+  }
+  return least < 0 ? 0 : least;
+}
+
+constexpr auto LeastCounts = [] {
+  std::array<std::int32_t, EnumTraits<PatternType>::Max + 1> least{};
+  for (std::int32_t kind = 0; kind <= EnumTraits<PatternType>::Max; ++kind)
+    least[static_cast<std::size_t>(kind)] = LeastCountOnTheSide(static_cast<PatternType>(kind));
+  return least;
+}();
+
 Side Turned(Side side, Turn turn) { return SideUtil::RotateSide(side, turn); }
 
 Slot* Neighbour(const Slot& slot, Side side) {
@@ -156,8 +177,12 @@ std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInItemStackMatch
   Slot& slot = *itemStack->ParentSlot();
   if (patternType == PatternType::PaperPlane) return LookForPaperPlanePattern(*itemStack, slot);
   // The count map's key order (Top, Right, Left, Bottom) is the order the sides are tried in.
+  const auto kind = static_cast<std::int32_t>(patternType);
+  const std::int32_t least =
+      kind >= 0 && kind <= EnumTraits<PatternType>::Max ? LeastCounts[static_cast<std::size_t>(kind)] : 0;
   for (const auto& entry : itemStack->CountOfCurrentMatchingAdjacents)
-    if (auto pattern = LookForShapes(patternType, *itemStack, slot, entry.key)) return pattern;
+    if (entry.value >= least)
+      if (auto pattern = LookForShapes(patternType, *itemStack, slot, entry.key)) return pattern;
   return nullptr;
 }
 

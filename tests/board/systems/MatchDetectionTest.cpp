@@ -202,6 +202,31 @@ TEST_F(MatchDetectionTest, APairIsAChunkWithoutPatternAndTheFrameEndClearsEveryM
   }
 }
 
+TEST_F(MatchDetectionTest, ARunFromAnOpenRegionTakesInThePiecesBeyondItsEdgeAndFollowsTheRegionList) {
+  // Rows from the top. Runs start only in the region, but go on to the pieces right of it and above it.
+  MatchTestBoard board({"r...", "b...", "bgyy", "byrr"});
+  board.Slots().SetCurrentRegionSlots({{1, 0}, {2, 0}, {1, 1}, {2, 1}});
+  EXPECT_TRUE(board.Detect().CreatedMatches.empty());
+  board.EndFrame();
+  board.Put(board.SlotAt({1, 0}), board.Bead(BeadColor::Red));
+  ASSERT_EQ(board.Detect().CreatedMatches.size(), 1u);
+  EXPECT_EQ(PiecesOf(*board.Frame<MatchData>().CreatedMatches.front()), (std::vector<Int2>{{1, 0}, {2, 0}, {3, 0}}))
+      << "the red row, its last piece outside the region";
+  board.EndFrame();
+
+  // The region list refilled in place with as many cells, one of them out of reach of the old region's runs.
+  board.Slots().SetCurrentRegionSlots({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+  ASSERT_EQ(board.Detect().CreatedMatches.size(), 1u);
+  EXPECT_EQ(PiecesOf(*board.Frame<MatchData>().CreatedMatches.front()), (std::vector<Int2>{{0, 0}, {0, 1}, {0, 2}}))
+      << "only the blue column starts in the new region";
+  board.EndFrame();
+  board.Put(board.SlotAt({0, 0}), board.Bead(BeadColor::Red));
+  const MatchData& matches = board.Detect();
+  ASSERT_EQ(matches.CreatedMatches.size(), 1u);
+  EXPECT_EQ(matches.CreatedMatches.front()->type, PatternType::VerticalRocket);
+  EXPECT_EQ(PiecesOf(*matches.CreatedMatches.front()), (std::vector<Int2>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+}
+
 struct ChangeCase {
   const char* name;
   // Holds the third blue piece of the row back, or leaves the row a pair.

@@ -327,12 +327,10 @@ void ItemStack::DestroyItemStackObject() {
 void ItemStack::ClearMatchingData() {
   // Match detection clears every stack of the region each frame and only ever sets the four straight sides:
   // while those are the keys, zeroing them in place leaves the same map.
-  static constexpr Side kFreshOrder[] = {Side::Top, Side::Right, Side::Left, Side::Bottom};
-  bool freshKeys = CountOfCurrentMatchingAdjacents.Count() == std::size(kFreshOrder);
-  for (std::size_t i = 0; freshKeys && i < std::size(kFreshOrder); ++i)
-    freshKeys = CountOfCurrentMatchingAdjacents.begin()[i].key == kFreshOrder[i];
-  if (freshKeys)
-    for (auto& entry : CountOfCurrentMatchingAdjacents) entry.value = 0;
+  SideMap<std::int32_t>::Entry* entries = CountOfCurrentMatchingAdjacents.begin();
+  if (CountOfCurrentMatchingAdjacents.Count() == 4 && entries[0].key == Side::Top && entries[1].key == Side::Right &&
+      entries[2].key == Side::Left && entries[3].key == Side::Bottom)
+    entries[0].value = entries[1].value = entries[2].value = entries[3].value = 0;
   else
     CountOfCurrentMatchingAdjacents = FreshMatchingCounts();
   if (!CurrentMatchChunk->empty()) CurrentMatchChunk->clear();
