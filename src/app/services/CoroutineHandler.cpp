@@ -1,23 +1,72 @@
 #include "app/services/CoroutineHandler.h"
 
 #include <algorithm>
+#include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 
+#include "platform/async/OperationCanceledException.h"
 #include "platform/async/Scheduler.h"
-#include "platform/async/Waits.h"
+#include "platform/async/WaitEntry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace tilvane::app {
 namespace {
 
-async::Task<> CallAfterSeconds(float seconds, std::function<void()> onComplete) {
-  co_await async::Delay(seconds);
+// Frame times are summed from float deltas; this slack keeps a 1 s wait from slipping a frame on rounding
+// (the same slack as the engine's own delays).
+constexpr double kTimeSlack = 1e-6;
+
+// A wait the scheduler checks once per frame, awaited straight from the delayed-action routine. It does
+// what awaiting the engine's Delay or NextFrame task would, without a second coroutine per call, and one
+// entry serves every frame of a frame count.
+class DueWait {
+ public:
+  DueWait() : _entry(std::make_shared<async::detail::WaitEntry>()) {}
+  DueWait(const DueWait&) = delete;
+  DueWait& operator=(const DueWait&) = delete;
+  ~DueWait() {
+    // Destroyed while suspended: the scheduler must not resume a routine that is gone.
+    _entry->handle = {};
+  }
+
+  void Until(std::function<bool()> isDue) { _entry->isDue = std::move(isDue); }
+
+  bool await_ready() const { return _entry->isDue(); }
+  void await_suspend(std::coroutine_handle<> handle) {
+    _entry->handle = handle;
+    async::Scheduler::Main().AddWait(_entry);
+  }
+  void await_resume() const {
+    if (_entry->canceled) throw async::OperationCanceledException();
+    if (_entry->error) std::rethrow_exception(_entry->error);
+  }
+
+ private:
+  std::shared_ptr<async::detail::WaitEntry> _entry;
+};
+
+async::Task<> CallAfterSeconds(double seconds, std::function<void()> onComplete) {
+  if (seconds > 0.0) {  // also catches NaN
+    const double end = core::Time::CurrentTime() + seconds - kTimeSlack;
+    DueWait wait;
+    wait.Until([end] { return core::Time::CurrentTime() >= end; });
+    co_await wait;
+  }
   if (onComplete) onComplete();
 }
 
 async::Task<> CallAfterFrames(int frames, std::function<void()> onComplete) {
-  for (int counter = 0; counter < frames; ++counter) co_await async::NextFrame();
+  if (frames > 0) {
+    DueWait wait;
+    for (int counter = 0; counter < frames; ++counter) {
+      const std::int64_t end = core::Time::FrameCount() + 1;
+      wait.Until([end] { return core::Time::FrameCount() >= end; });
+      co_await wait;
+    }
+  }
   if (onComplete) onComplete();
 }
 

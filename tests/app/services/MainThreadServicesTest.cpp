@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 
@@ -78,6 +81,37 @@ TEST_F(CoroutineHandlerTest, SecondsDelayUsesGameTimeAndToleratesAnEmptyAction) 
   Frames(6, 0.02f);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(handler.IsRunning(empty));
+}
+
+async::Task<> LogAfterSeconds(double seconds, std::vector<std::string>& log, std::string name) {
+  co_await async::Delay(seconds);
+  log.push_back(name + "@" + std::to_string(core::Time::FrameCount()));
+}
+
+async::Task<> LogAfterFrames(int frames, std::vector<std::string>& log, std::string name) {
+  for (int i = 0; i < frames; ++i) co_await async::NextFrame();
+  log.push_back(name + "@" + std::to_string(core::Time::FrameCount()));
+}
+
+// Delayed actions share the frame's waits with routines awaiting the engine's own delays: each fires in the
+// frame and at the place among them that an engine wait started at the same moment would.
+TEST_F(CoroutineHandlerTest, DelayedActionsFireInTheFrameAndOrderOfEngineWaitsStartedAlongside) {
+  std::vector<std::string> log;
+  const auto logAs = [&](std::string name) {
+    return [&log, name] { log.push_back(name + "@" + std::to_string(core::Time::FrameCount())); };
+  };
+  const std::int64_t start = core::Time::FrameCount();
+  handler.ActionAfterDelay(0.1f, logAs("a"));
+  handler.FireCoroutine(LogAfterSeconds(0.1f, log, "b"));
+  handler.ActionAfterDelay(logAs("c"), 3);
+  handler.FireCoroutine(LogAfterFrames(3, log, "d"));
+  handler.ActionAfterDelay(logAs("e"), 1);
+  handler.ActionAfterDelay(0.05f, logAs("f"));
+  handler.FireCoroutine(LogAfterFrames(1, log, "g"));
+  Frames(8, 0.02f);
+  const auto at = [&](const char* name, int frames) { return name + ("@" + std::to_string(start + frames)); };
+  EXPECT_EQ(log, (std::vector<std::string>{at("e", 1), at("g", 1), at("f", 3), at("c", 3), at("d", 3),
+                                           at("a", 5), at("b", 5)}));
 }
 
 TEST_F(CoroutineHandlerTest, DisposedRoutinesStopAndEmptyHandlesAreSkipped) {

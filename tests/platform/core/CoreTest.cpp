@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <utility>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,6 +33,31 @@ TEST(RandomTest, IntegerRangeExcludesMaxAndFloatRangeIncludesIt) {
 TEST(RandomTest, SameSeedSameSequence) {
   RandomGenerator a(7), b(7);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// Recorded games replay only if integer draws are exactly those of the standard distribution over the
+// same engine, drawing the engine the same number of times (checked by the draw that follows each one).
+TEST(RandomTest, IntegerRangeMatchesStandardDistributionDrawForDraw) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const std::pair<int, int> ranges[] = {
+      {0, 1},       {5, 6},      {-3, -2},         {0, 2},          {0, 3},    {0, 7},       {-4, 9},
+      {0, 1000},    {-1000, 1},  {0, 1 << 30},     {0, (1 << 30) + 12345},     {-(1 << 30), 1 << 30},
+      {kMin, kMax}, {kMin, 0},   {0, kMax},        {kMin, kMin + 1},           {kMax - 1, kMax},
+      {kMin + 1, kMax}};
+  for (std::uint64_t seed : {0ull, 1ull, 42ull, 0x7114E5EEDull, 0xFFFFFFFFFFFFFFFFull}) {
+    for (const auto& [min, max] : ranges) {
+      RandomGenerator ours(seed);
+      std::mt19937_64 reference(seed);
+      std::uniform_int_distribution<int> dist(min, max - 1);
+      for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(ours.Range(min, max), dist(reference)) << "seed " << seed << " [" << min << ", " << max << ") draw " << i;
+        if (i % 97 == 0) {
+          ASSERT_EQ(ours.NextU64(), reference()) << "seed " << seed << " [" << min << ", " << max << ")";
+        }
+      }
+    }
+  }
 }
 
 TEST(TimeTest, TimeScaleAffectsScaledDeltaOnly) {
