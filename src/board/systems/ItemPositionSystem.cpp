@@ -109,7 +109,11 @@ ItemPositionSystem::Spring ItemPositionSystem::SpringFor(float dt) const {
 
 bool ItemPositionSystem::Step(Slot& slot, float dt, const Spring& spring) const {
   ItemStack* stack = slot.CurrentItemStack.get();
-  if (!stack) return false;
+  return stack && Step(slot, *stack, dt, spring);
+}
+
+bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) const {
+  ItemStack* const stack = &held;
   ItemStackGravityData& gravity = stack->GravityData;
   if (gravity.GravityState() == GravityState::Falling) {
     UpdateFalling(*stack, slot, dt);
@@ -162,7 +166,8 @@ void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std
   if (reach == Reach::All) {
     _movingCount = 0;
     for (std::size_t i = 0; i < _slots.size(); ++i)
-      if (Step(*_slots[i], dt, spring)) moving[_movingCount++] = {_slots[i], static_cast<std::uint32_t>(i)};
+      if (Step(*_slots[i], dt, spring))
+        moving[_movingCount++] = {_slots[i], _slots[i]->CurrentItemStack.get(), static_cast<std::uint32_t>(i)};
     return;
   }
   if (reach == Reach::MovingAndChanged) {
@@ -173,7 +178,8 @@ void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std
     for (std::size_t i = 0; i < _movingCount; ++i) _toStep.Mark(moving[i].at);
     std::size_t count = 0;
     _toStep.TakeEach([&](std::size_t i) {
-      if (Step(*_slots[i], dt, spring)) moving[count++] = {_slots[i], static_cast<std::uint32_t>(i)};
+      if (Step(*_slots[i], dt, spring))
+        moving[count++] = {_slots[i], _slots[i]->CurrentItemStack.get(), static_cast<std::uint32_t>(i)};
     });
     _movingCount = count;
     return;
@@ -181,7 +187,7 @@ void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std
   // Nothing on the board changed: every slot holds the stack it held in the last step.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < _movingCount; ++i)
-    if (Step(*moving[i].slot, dt, spring)) moving[kept++] = moving[i];
+    if (Step(*moving[i].slot, *moving[i].stack, dt, spring)) moving[kept++] = moving[i];
   _movingCount = kept;
 }
 

@@ -58,9 +58,10 @@ class ItemPositionSystem : public GameplaySystem {
     float damping = 0.0f;
     float impactIntensity = 0.0f;
   };
-  // A stack that moved in the last step: its slot, and the slot's place in _slots.
+  // A stack that moved in the last step: its slot, the stack, and the slot's place in _slots.
   struct Mover {
     Slot* slot = nullptr;
+    ItemStack* stack = nullptr;
     std::uint32_t at = 0;
   };
 
@@ -71,6 +72,8 @@ class ItemPositionSystem : public GameplaySystem {
   // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest. Taken into the
   // walks, which run it for every moving stack.
   [[gnu::always_inline]] inline bool Step(Slot& slot, float dt, const Spring& spring) const;
+  // The same for the stack the slot is known to hold.
+  [[gnu::always_inline]] inline bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
   void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();

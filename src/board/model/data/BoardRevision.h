@@ -32,11 +32,16 @@ class BoardRevision {
   std::uint64_t Value() const { return _value; }
   void Bump() {
     if (_board) {
-      _board->Bump();
-      _value = _board->_value;
-      if (_listedIn != _board->_listing) {
-        _listedIn = _board->_listing;
-        _board->_changed.push_back(_cell);
+      BoardRevision& board = *_board;
+      // A board's own count is a plain counter: moved on here rather than through a call of its own.
+      if (board._board)
+        board.Bump();
+      else
+        ++board._value;
+      _value = board._value;
+      if (_listedIn != board._listing) {
+        _listedIn = board._listing;
+        board._changed.push_back(_cell);
       }
     } else {
       ++_value;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "board/model/data/BoardRevision.h"
 #include "board/model/data/Event.h"
 #include "board/model/data/LockState.h"
 #include "platform/core/Clock.h"
@@ -53,6 +55,39 @@ TEST(LockStateTest, ReleaseRecordsTheClockInTicks) {
   lock.LockBy(LockCause::Shuffle);
   lock.Release();
   EXPECT_EQ(lock.LastReleaseLock() - made, 20000000);
+}
+
+TEST(LockStateTest, AChangeOfCauseMovesTheBoardCountOnAndListsItsCellOncePerListing) {
+  BoardRevision board;
+  BoardRevision first, second;
+  first.Follow(&board, 7);
+  second.Follow(&board, 3);
+  LockState a, b;
+  a.TrackRevision(&first);
+  b.TrackRevision(&second);
+  using Cells = std::vector<std::uint32_t>;
+
+  a.LockBy(LockCause::Hit);
+  a.LockBy(LockCause::Hit);  // the same cause again changes nothing
+  EXPECT_EQ(board.Value(), 1u);
+  EXPECT_EQ(first.Value(), 1u);
+  b.LockBy(LockCause::Gravity);
+  a.Release();  // listed already: the cell keeps its first place
+  EXPECT_EQ(board.Value(), 3u);
+  EXPECT_EQ(first.Value(), 3u);
+  EXPECT_EQ(second.Value(), 2u);
+  EXPECT_EQ(board.ChangedCells(), (Cells{7, 3}));
+  a.Release();  // free already
+  EXPECT_EQ(board.Value(), 3u);
+
+  board.ClearChangedCells();
+  b.Release();
+  board.Bump();  // the board's own change lists no cell
+  EXPECT_EQ(board.Value(), 5u);
+  EXPECT_EQ(second.Value(), 4u);
+  EXPECT_EQ(board.ChangedCells(), (Cells{3}));
+  EXPECT_EQ(first.Board(), &board);
+  EXPECT_EQ(board.Board(), &board);
 }
 
 TEST(EventTest, HandlersRunInOrderAndCanLeaveWhileRunning) {
