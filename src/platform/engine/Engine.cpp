@@ -50,14 +50,26 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+namespace {
+
+// Kept out of line so the guarded calls stay small where they are inlined.
+[[gnu::noinline, gnu::cold]] void LogThrow(Component& c, const char* callback, const char* what) {
+  if (what)
+    core::Log::Error("Exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\": " + what);
+  else
+    core::Log::Error("Unknown exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\"");
+}
+
+}  // namespace
+
 template <class F>
-void Engine::Guard(Component& c, const char* callback, F&& f) {
+[[gnu::always_inline]] inline void Engine::Guard(Component& c, const char* callback, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    core::Log::Error("Exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\": " + e.what());
+    LogThrow(c, callback, e.what());
   } catch (...) {
-    core::Log::Error("Unknown exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\"");
+    LogThrow(c, callback, nullptr);
   }
 }
 
@@ -234,7 +246,13 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list.items[i];
     if (!c || !c->_live || !c->_started || c->IsDestroying()) continue;
-    Guard(*c, name, [&] { (c->*step)(); });
+    // Called by name rather than through the member pointer: a plain virtual call, no pointer to resolve.
+    switch (bit) {
+      case Component::kUpdateStep: Guard(*c, name, [c] { c->Update(); }); break;
+      case Component::kLateUpdateStep: Guard(*c, name, [c] { c->LateUpdate(); }); break;
+      case Component::kFixedUpdateStep: Guard(*c, name, [c] { c->FixedUpdate(); }); break;
+      default: Guard(*c, name, [c, step] { (c->*step)(); }); break;
+    }
     // The base version ran: the class does not have the step. (Still in its slot means still alive.)
     if (list.items[i] != c || !(c->_baseStepsRun & bit)) continue;
     const std::uint32_t type = c->_typeIndex;
@@ -247,8 +265,9 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   }
   --_iterating;
   // A class just found without the step takes its other components off the list too, also those that do
-  // not run now; classes are found in the first frames, so this pass is rare.
-  CompactList(id, learned ? bit : 0);
+  // not run now; classes are found in the first frames, so this pass is rare. Otherwise the list is compacted
+  // only once its holes are a quarter of it, tested here to spare the call on most frames.
+  if (learned || (list.holes != 0 && list.holes * 4 >= list.items.size())) CompactList(id, learned ? bit : 0);
 }
 
 void Engine::RunFixedSteps() {

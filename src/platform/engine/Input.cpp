@@ -35,6 +35,8 @@ void InputSystem::RemoveRaycaster(IPointerRaycaster* raycaster) {
 }
 
 void InputSystem::BeginFrame() {
+  // Nothing pressed, touched or queued (a headless game between its scripted taps): the frame has nothing to reset.
+  if (_queue.empty() && _touches.empty() && _keysDown.empty() && _keysUp.empty() && !_mouseDown && !_mouseUp) return;
   _keysDown.clear();
   _keysUp.clear();
   _mouseDown = _mouseUp = false;

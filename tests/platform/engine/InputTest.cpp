@@ -80,6 +80,37 @@ TEST_F(WorldInputTest, BackKeyIsDownForOneFrame) {
   EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
 }
 
+TEST_F(WorldInputTest, WhatAFrameSawIsGoneTheNextFrameWhenNoInputFollows) {
+  auto& input = harness.Engine().Input();
+  input.QueueKey(KeyCode::Escape, true);
+  harness.RunFrames(1);
+  input.QueueKey(KeyCode::Escape, false);
+  harness.RunFrames(1);
+  EXPECT_TRUE(input.GetKeyUp(KeyCode::Escape));
+  harness.RunFrames(1);
+  EXPECT_FALSE(input.GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+
+  input.QueuePointer(PointerPhase::Down, {50, 100});
+  harness.RunFrames(1);
+  input.QueuePointer(PointerPhase::Move, {50, 130});
+  harness.RunFrames(1);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  harness.RunFrames(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown());
+  EXPECT_TRUE(Input::GetMouseButton());
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition.y, 0.0f);
+
+  input.QueuePointer(PointerPhase::Up, {50, 130});
+  harness.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp());
+  harness.RunFrames(1);
+  EXPECT_FALSE(Input::GetMouseButtonUp());
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(WorldInputTest, PinchReportsTheChangeOfDistance) {
   auto& input = harness.Engine().Input();
   PinchRecognizer pinch;

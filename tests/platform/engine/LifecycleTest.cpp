@@ -87,6 +87,52 @@ TEST_F(HarnessTest, AnExceptionInOneUpdateIsLoggedAndLaterComponentsStillUpdate)
   EXPECT_TRUE(log.Contains("Exception in Recorder.Update on \"A\": boom"));
 }
 
+// Throws from every step, a standard exception or something else, with the step's name.
+class Thrower : public Component {
+ public:
+  explicit Thrower(bool standard) : _standard(standard) {}
+
+ protected:
+  void Update() override { Throw("Update"); }
+  void LateUpdate() override { Throw("LateUpdate"); }
+  void FixedUpdate() override { Throw("FixedUpdate"); }
+
+ private:
+  void Throw(const char* step) {
+    if (_standard) throw std::runtime_error(step);
+    throw 7;
+  }
+  bool _standard;
+};
+
+// Counts each step it is given, to show a step reaches the component after one that threw in it.
+class StepCounter : public Component {
+ public:
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+};
+
+TEST_F(HarnessTest, AThrowInAnyStepIsLoggedUnderThatStepAndTheNextComponentStillTakesIt) {
+  core::LogCapture log;
+  GameObject::Create("S").AddComponent<Thrower>(true);
+  GameObject::Create("P").AddComponent<Thrower>(false);
+  auto& counter = GameObject::Create("C").AddComponent<StepCounter>();
+  harness.RunFrames(10);
+  EXPECT_EQ(counter.updates, 10);
+  EXPECT_EQ(counter.lateUpdates, 10);
+  EXPECT_GT(counter.fixedUpdates, 0);
+  for (const char* step : {"Update", "LateUpdate", "FixedUpdate"}) {
+    SCOPED_TRACE(step);
+    const std::string s(step);
+    EXPECT_TRUE(log.Contains("Exception in Thrower." + s + " on \"S\": " + s));
+    EXPECT_TRUE(log.Contains("Unknown exception in Thrower." + s + " on \"P\""));
+  }
+}
+
 TEST_F(HarnessTest, DestroyTakesEffectAtTheEndOfTheFrameAndTheHandleThenReportsDead) {
   auto journalPtr = std::make_shared<Journal>();
   Journal& journal = *journalPtr;
