@@ -57,6 +57,21 @@ class LivesPopupTest : public fixtures::MetaSceneVisit {
   PopupManager& Popups() { return scene->Container().Resolve<PopupManager>(); }
   economy::LifeManager& Lives() { return App<economy::LifeManager>(); }
 
+  // Runs a pass from a block of the live configuration, as the server hands it one, whether or not the
+  // authored schedule has come in from the server yet.
+  bool RunPass(server::LiveEventBlockReceiver<server::SeasonPassServerBlock>& receiver,
+               live_events::BaseLiveEventManager& pass) {
+    server::SeasonPassServerBlock block;
+    const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+    block.number = 1;
+    block.preStartTime = now - 3600;
+    block.startTime = now - 60;
+    block.endTime = block.deadline = now + 86400;
+    block.duration = 24;
+    receiver.SaveLiveEventData(block);
+    pass.CheckEventActivation();
+    return pass.IsEventActive();
+  }
   void VisitIdle() {
     Visit();
     harness.RunFor(0.3);
@@ -212,8 +227,7 @@ TEST_F(LivesPopupTest, TheSlotShowsTheTicketCardThenTheRunningOffersCardWhichOpe
   App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
   ASSERT_TRUE(App<economy::OfferManager>().DebugActivateOffer(app::OfferType::Special));
   auto& season = App<live_events::SeasonPassManager>();
-  season.CheckEventActivation();
-  ASSERT_TRUE(season.IsEventActive()) << "the authored season runs";
+  ASSERT_TRUE(RunPass(App<server::LiveEventConfigReceivers>().seasonPass, season));
   season.GetData()->SetIsSeasonPassGoldenTicketPurchased(false);
   LivesPopupView& view = Open();
   auto* slot = view.gameObject().GetComponentInChildren<ui::SimpleUIPlacementController>(true);
@@ -242,19 +256,8 @@ TEST_F(LivesPopupTest, TheTicketAdvertIsTheSeasonPasssElseTheRewardPasss) {
   App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
   auto& season = App<live_events::SeasonPassManager>();
   auto& reward = App<live_events::RewardPassManager>();
-  season.CheckEventActivation();
-  ASSERT_TRUE(season.IsEventActive()) << "the authored season runs";
-  // The reward pass runs from a block of the live configuration, as the server hands it one.
-  server::SeasonPassServerBlock block;
-  const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
-  block.number = 1;
-  block.preStartTime = now - 3600;
-  block.startTime = now - 60;
-  block.endTime = block.deadline = now + 86400;
-  block.duration = 24;
-  App<server::LiveEventConfigReceivers>().rewardPass.SaveLiveEventData(block);
-  reward.CheckEventActivation();
-  ASSERT_TRUE(reward.IsEventActive());
+  ASSERT_TRUE(RunPass(App<server::LiveEventConfigReceivers>().seasonPass, season));
+  ASSERT_TRUE(RunPass(App<server::LiveEventConfigReceivers>().rewardPass, reward));
   struct Case {
     const char* name;
     bool seasonBought, rewardBought, seasonShown, rewardShown;
