@@ -812,14 +812,11 @@ std::optional<StorageObject> EmbeddedBackend::ReadObjectAsServer(const std::stri
   return ReadObjectRow(row);
 }
 
-void EmbeddedBackend::WriteObjectAsServer(const StorageObject& object) {
-  std::lock_guard lock(_mutex);
+// Inserts a server-owned object with `sql`, an insert into storage of its nine columns in order. Called
+// under the lock.
+void EmbeddedBackend::InsertObjectAsServer(const StorageObject& object, std::string_view sql) {
   const std::int64_t now = Now();
-  SqliteStatement(*_db,
-                  "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
-                  "update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) DO "
-                  "UPDATE SET value = excluded.value, version = excluded.version, read = excluded.read, write = "
-                  "excluded.write, update_time = excluded.update_time")
+  SqliteStatement(*_db, sql)
       .Bind(1, object.Collection)
       .Bind(2, object.Key)
       .Bind(3, object.UserId)
@@ -832,22 +829,21 @@ void EmbeddedBackend::WriteObjectAsServer(const StorageObject& object) {
       .Run();
 }
 
+void EmbeddedBackend::WriteObjectAsServer(const StorageObject& object) {
+  std::lock_guard lock(_mutex);
+  InsertObjectAsServer(object,
+                       "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
+                       "update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) DO "
+                       "UPDATE SET value = excluded.value, version = excluded.version, read = excluded.read, write = "
+                       "excluded.write, update_time = excluded.update_time");
+}
+
 bool EmbeddedBackend::CreateObjectAsServer(const StorageObject& object) {
   std::lock_guard lock(_mutex);
-  const std::int64_t now = Now();
-  SqliteStatement(*_db,
-                  "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
-                  "update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) DO NOTHING")
-      .Bind(1, object.Collection)
-      .Bind(2, object.Key)
-      .Bind(3, object.UserId)
-      .Bind(4, object.Value)
-      .Bind(5, crypto::Hash::Md5Hex(std::string_view(object.Value)))
-      .Bind(6, static_cast<std::int64_t>(object.PermissionRead))
-      .Bind(7, static_cast<std::int64_t>(object.PermissionWrite))
-      .Bind(8, now)
-      .Bind(9, now)
-      .Run();
+  InsertObjectAsServer(object,
+                       "INSERT INTO storage (collection, key, user_id, value, version, read, write, create_time, "
+                       "update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (collection, key, user_id) DO "
+                       "NOTHING");
   return _db->Changes() > 0;
 }
 

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/BackendTypes.h"
@@ -268,6 +269,7 @@ class EmbeddedBackend {
   std::optional<std::string> FindUserIdByUsername(const std::string& username);
 
  private:
+  void InsertObjectAsServer(const StorageObject& object, std::string_view sql);
   struct Claims {
     std::string userId;
     std::string username;
