@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/SlotContainer.h"
@@ -53,6 +56,53 @@ void FeedImpact(ItemStackGravityData& gravity, float dt, float intensity) {
   feed(gravity.ImpactEnergy.x, gravity.ImpactRate.x, gravity.RestingSpeed.x);
   feed(gravity.ImpactEnergy.y, gravity.ImpactRate.y, gravity.RestingSpeed.y);
 }
+
+// A stack whose picture a resting step has just put on its slot's coordinate stops when its speed can never move it
+// off again: its speed is then cleared.
+[[gnu::noinline]] bool SnapsToRest(ItemStack& stack, engine::Vector2 home) {
+  ItemStackGravityData& gravity = stack.GravityData;
+  if (!(stack.Position == home && NeverMoves(home.x, gravity.RestingSpeed.x) && NeverMoves(home.y, gravity.RestingSpeed.y)))
+    return false;
+  gravity.RestingSpeed = {};
+  return true;
+}
+
+// Two stacks' vectors side by side, (x, y) of the first then of the second: an operation on the lanes is the
+// same float operation on each coordinate, so two springs step at once with the bits of two steps one by one.
+using Lanes = ItemPositionSystem::Lanes;
+using LaneBits = std::int32_t __attribute__((vector_size(16)));
+
+LaneBits BitsOf(Lanes lanes) { return reinterpret_cast<LaneBits>(lanes); }
+#if defined(__SSE2__)
+Lanes Load(const engine::Vector2& first, const engine::Vector2& second) {
+  const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&first));
+  return reinterpret_cast<Lanes>(_mm_loadh_pi(low, reinterpret_cast<const __m64*>(&second)));
+}
+void Store(Lanes lanes, engine::Vector2& first, engine::Vector2& second) {
+  _mm_storel_pi(reinterpret_cast<__m64*>(&first), reinterpret_cast<__m128>(lanes));
+  _mm_storeh_pi(reinterpret_cast<__m64*>(&second), reinterpret_cast<__m128>(lanes));
+}
+// Bit i set where lane i of the mask is.
+unsigned LaneSet(LaneBits mask) { return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(mask))); }
+#else
+// A vector's two floats travel as one 64-bit word.
+using Words = double __attribute__((vector_size(16)));
+Lanes Load(const engine::Vector2& first, const engine::Vector2& second) {
+  return reinterpret_cast<Lanes>(Words{std::bit_cast<double>(first), std::bit_cast<double>(second)});
+}
+void Store(Lanes lanes, engine::Vector2& first, engine::Vector2& second) {
+  const Words words = reinterpret_cast<Words>(lanes);
+  first = std::bit_cast<engine::Vector2>(words[0]);
+  second = std::bit_cast<engine::Vector2>(words[1]);
+}
+unsigned LaneSet(LaneBits mask) {
+  unsigned set = 0;
+  for (unsigned lane = 0; lane < 4; ++lane) set |= mask[lane] != 0 ? 1u << lane : 0u;
+  return set;
+}
+#endif
+// Each lane set where both coordinates of its stack are.
+LaneBits BothCoordinates(LaneBits mask) { return mask & __builtin_shufflevector(mask, mask, 1, 0, 3, 2); }
 }  // namespace
 
 void ItemPositionSystem::Inject(di::Injector& in) {
@@ -64,20 +114,23 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
   _moving.assign(_slots.size(), Mover{});
   _movingCount = 0;
+  _gathered.assign(_slots.size(), Mover{});
+  _changedSlots.clear();
+  _changedSlots.reserve(_slots.size());
   _walked.reset();
   _readsOnlyTrackedCells.reset();
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
   _slotOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), -1);
   // A slot off the container's grid could not be found again by its cell: then every step walks them all.
-  _toStep.Assign(0, false);
+  _slotsOnGrid = false;
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     const Int2 coord = _slots[i]->Coord;
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) return;
     _slotOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
                 static_cast<std::size_t>(coord.x)] = static_cast<std::int32_t>(i);
   }
-  _toStep.Assign(_slots.size(), false);
+  _slotsOnGrid = true;
 }
 
 std::int32_t ItemPositionSystem::SlotIndexOf(Int2 coord) const {
@@ -105,11 +158,6 @@ ItemPositionSystem::Spring ItemPositionSystem::SpringFor(float dt) const {
   const float restingDt = std::min(dt, MaxRestingStep);
   return {restingDt, restingDt * p.restingSpringStrength, std::min(restingDt * p.restingSpringDamper, 0.99f),
           p.restingSpringImpactIntensity};
-}
-
-bool ItemPositionSystem::Step(Slot& slot, float dt, const Spring& spring) const {
-  ItemStack* stack = slot.CurrentItemStack.get();
-  return stack && Step(slot, *stack, dt, spring);
 }
 
 bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) const {
@@ -153,7 +201,7 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
   // the moving ones gives every stack the step the whole walk would.
   const bool revisionMoved = _walked && _walked->revision != now.revision;
   const bool walkAll = !_walked || _walked->motion != now.motion || _walked->dt != now.dt ||
-                       !ReadsOnlyTrackedCells() || (revisionMoved && !changedCells) || _toStep.Size() != _slots.size();
+                       !ReadsOnlyTrackedCells() || (revisionMoved && !changedCells) || !_slotsOnGrid;
   // A board at rest: nothing moved in the last step and nothing changed since.
   if (!walkAll && !revisionMoved && _movingCount == 0) return;
   StepStacks(dt, walkAll ? Reach::All : revisionMoved ? Reach::MovingAndChanged : Reach::Moving, changedCells);
@@ -162,33 +210,115 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
 
 void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
   const Spring spring = SpringFor(dt);
-  Mover* const moving = _moving.data();
-  if (reach == Reach::All) {
-    _movingCount = 0;
-    for (std::size_t i = 0; i < _slots.size(); ++i)
-      if (Step(*_slots[i], dt, spring))
-        moving[_movingCount++] = {_slots[i], _slots[i]->CurrentItemStack.get(), static_cast<std::uint32_t>(i)};
+  if (reach == Reach::Moving) {
+    // Nothing on the board changed: every slot holds the stack it held in the last step.
+    StepListed(_movingCount, dt, spring);
     return;
   }
-  if (reach == Reach::MovingAndChanged) {
-    // The moving stacks and the changed cells' stacks, in the order of _slots.
+  Mover* const gathered = _gathered.data();
+  std::size_t count = 0;
+  auto gather = [&](std::uint32_t at) {
+    Slot* const slot = _slots[at];
+    if (ItemStack* stack = slot->CurrentItemStack.get()) gathered[count++] = {slot, stack, at};
+  };
+  if (reach == Reach::All) {
+    for (std::uint32_t at = 0; at < _slots.size(); ++at) gather(at);
+  } else {
+    // The moving stacks and the changed cells' stacks, merged in the order of _slots: a moving stack whose cell did
+    // not change is still its slot's.
+    _changedSlots.clear();
     for (std::uint32_t cell : *changedCells)
       if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
-        _toStep.Mark(static_cast<std::size_t>(at));
-    for (std::size_t i = 0; i < _movingCount; ++i) _toStep.Mark(moving[i].at);
-    std::size_t count = 0;
-    _toStep.TakeEach([&](std::size_t i) {
-      if (Step(*_slots[i], dt, spring))
-        moving[count++] = {_slots[i], _slots[i]->CurrentItemStack.get(), static_cast<std::uint32_t>(i)};
-    });
-    _movingCount = count;
-    return;
+        _changedSlots.push_back(static_cast<std::uint32_t>(at));
+    // A cell changed again after gravity took the board's list is listed again.
+    std::sort(_changedSlots.begin(), _changedSlots.end());
+    _changedSlots.erase(std::unique(_changedSlots.begin(), _changedSlots.end()), _changedSlots.end());
+    const Mover* moving = _moving.data();
+    const Mover* const movingEnd = moving + _movingCount;
+    for (std::uint32_t at : _changedSlots) {
+      for (; moving != movingEnd && moving->at < at; ++moving) gathered[count++] = *moving;
+      if (moving != movingEnd && moving->at == at) ++moving;
+      gather(at);
+    }
+    for (; moving != movingEnd; ++moving) gathered[count++] = *moving;
   }
-  // Nothing on the board changed: every slot holds the stack it held in the last step.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < _movingCount; ++i)
-    if (Step(*moving[i].slot, *moving[i].stack, dt, spring)) moving[kept++] = moving[i];
-  _movingCount = kept;
+  _moving.swap(_gathered);
+  StepListed(count, dt, spring);
+}
+
+void ItemPositionSystem::StepListed(std::size_t count, float dt, const Spring& spring) {
+  // Each stack's step reads and writes only that stack (and reads its slot), so the falls and impacts are stepped
+  // as they come and the plain springs two at a time. A stack come to rest is struck off the list.
+  Mover* const listed = _moving.data();
+  std::size_t resting = 0;
+  auto strikeOff = [&](Mover& mover) {
+    mover.stack = nullptr;
+    ++resting;
+  };
+  const Lanes dtLanes = {spring.dt, spring.dt, spring.dt, spring.dt};
+  const Lanes pull = {spring.pull, spring.pull, spring.pull, spring.pull};
+  const Lanes damping = {spring.damping, spring.damping, spring.damping, spring.damping};
+  // A spring off the finite floats could turn a stack at rest into a moving one: then each goes through Step.
+  const bool finite = std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping);
+  Mover* waiting = nullptr;
+  for (std::size_t k = 0; k < count; ++k) {
+    Mover& mover = listed[k];
+    ItemStack& stack = *mover.stack;
+    if (stack.GravityData.GravityState() == GravityState::Falling) {
+      UpdateFalling(stack, *mover.slot, dt);
+    } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0 || !finite) {
+      if (!Step(*mover.slot, stack, dt, spring)) strikeOff(mover);
+    } else if (!waiting) {
+      waiting = &mover;
+    } else {
+      const unsigned moving = SpringTwo(*waiting, mover, true, dt, spring, dtLanes, pull, damping);
+      if ((moving & 1u) == 0) strikeOff(*waiting);
+      if ((moving & 2u) == 0) strikeOff(mover);
+      waiting = nullptr;
+    }
+  }
+  if (waiting && (SpringTwo(*waiting, *waiting, false, dt, spring, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+  if (resting != 0) count = std::remove_if(listed, listed + count, [](const Mover& m) { return !m.stack; }) - listed;
+  _movingCount = count;
+}
+
+unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, float dt, const Spring& spring,
+                                       Lanes dtLanes, Lanes pull, Lanes damping) const {
+  ItemStack& a = *first.stack;
+  ItemStack& b = *second.stack;
+  const Lanes home = Load(first.slot->Position, second.slot->Position);
+  const Lanes position = Load(a.Position, b.Position);
+  // Step returns at once for a stack at rest on its slot (no speed, no offset, not on a negative zero); for a
+  // finite picture and spring, the step's operations would leave such a stack's fields exactly as they are, which
+  // tells it is at rest all the same. A picture off the finite floats goes through Step.
+  const LaneBits exponent = {0x7f800000, 0x7f800000, 0x7f800000, 0x7f800000};
+  if (LaneSet((BitsOf(position) & exponent) == exponent) != 0) {
+    const bool firstMoves = Step(*first.slot, a, dt, spring);
+    return (firstMoves ? 1u : 0u) | (two && Step(*second.slot, b, dt, spring) ? 2u : 0u);
+  }
+  const Lanes speed = Load(a.GravityData.RestingSpeed, b.GravityData.RestingSpeed);
+  const Lanes delta = Load(a.ImpactPositionDelta, b.ImpactPositionDelta);
+  // The resting spring: the pull towards the slot, the damping, and the move.
+  Lanes newSpeed = speed + (home - position) * pull;
+  newSpeed = newSpeed - newSpeed * damping;
+  const Lanes newPosition = position + newSpeed * dtLanes;
+  const Lanes newDelta = newPosition - home;
+  Store(newPosition, a.Position, b.Position);
+  Store(newSpeed, a.GravityData.RestingSpeed, b.GravityData.RestingSpeed);
+  Store(newDelta, a.ImpactPositionDelta, b.ImpactPositionDelta);
+  // A step that changed nothing leaves the stack at rest; one that put the picture on its slot's coordinate may.
+  const LaneBits magnitude = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  const LaneBits zero = {0, 0, 0, 0};
+  const LaneBits unchanged = BothCoordinates((BitsOf(newPosition) == BitsOf(position)) &
+                                             (BitsOf(newSpeed) == BitsOf(speed)) & (BitsOf(newDelta) == BitsOf(delta)));
+  const LaneBits onHome = BothCoordinates(((BitsOf(newPosition) ^ BitsOf(home)) & magnitude) == zero);
+  const unsigned stopping = LaneSet(unchanged | onHome);
+  if (stopping == 0) return two ? 3u : 1u;
+  const unsigned stopped = LaneSet(unchanged);
+  unsigned moving = 0;
+  if ((stopped & 1u) == 0 && ((stopping & 1u) == 0 || !SnapsToRest(a, first.slot->Position))) moving |= 1u;
+  if (two && (stopped & 4u) == 0 && ((stopping & 4u) == 0 || !SnapsToRest(b, second.slot->Position))) moving |= 2u;
+  return moving;
 }
 
 void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {

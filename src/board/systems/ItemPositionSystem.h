@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
-#include "board/systems/CellMarks.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -50,6 +49,9 @@ class ItemPositionSystem : public GameplaySystem {
   // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
   std::size_t MovingStacks() const { return _movingCount; }
 
+  // Four floats worked on at once, one operation each: two stacks' vectors, (x, y) of one then of the other.
+  using Lanes = float __attribute__((vector_size(16)));
+
  private:
   // What a step's resting spring works with, the same for every stack: worked out once per step.
   struct Spring {
@@ -58,7 +60,7 @@ class ItemPositionSystem : public GameplaySystem {
     float damping = 0.0f;
     float impactIntensity = 0.0f;
   };
-  // A stack that moved in the last step: its slot, the stack, and the slot's place in _slots.
+  // A stack to step, or one that moved in the last step: its slot, the stack, and the slot's place in _slots.
   struct Mover {
     Slot* slot = nullptr;
     ItemStack* stack = nullptr;
@@ -69,11 +71,15 @@ class ItemPositionSystem : public GameplaySystem {
   // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
   enum class Reach { All, MovingAndChanged, Moving };
   void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
-  // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest. Taken into the
-  // walks, which run it for every moving stack.
-  [[gnu::always_inline]] inline bool Step(Slot& slot, float dt, const Spring& spring) const;
-  // The same for the stack the slot is known to hold.
-  [[gnu::always_inline]] inline bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
+  // Steps the first `count` stacks of _moving (in the order of _slots) and keeps there those still moving.
+  void StepListed(std::size_t count, float dt, const Spring& spring);
+  // Moves the stack one step; false when it is (or has just come to) rest.
+  bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
+  // Two stacks' resting springs with no impact energy to spend, stepped at once with the same operations as two
+  // steps (`two` false: the first alone). Bit 0 of the result is set when the first still moves, bit 1 when the
+  // second does. The spring's values come spread over the lanes too.
+  [[gnu::always_inline]] inline unsigned SpringTwo(Mover& first, Mover& second, bool two, float dt, const Spring& spring, Lanes dtLanes, Lanes pull,
+                     Lanes damping) const;
   void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
@@ -84,6 +90,10 @@ class ItemPositionSystem : public GameplaySystem {
   // The stacks that moved in the last step, in the order of _slots: the first _movingCount of room for every slot.
   std::vector<Mover> _moving;
   std::size_t _movingCount = 0;
+  // Room for every slot: where a step gathers the stacks it moves (then swapped with _moving), and the changed
+  // cells' places in _slots.
+  std::vector<Mover> _gathered;
+  std::vector<std::uint32_t> _changedSlots;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;
@@ -94,8 +104,8 @@ class ItemPositionSystem : public GameplaySystem {
   std::optional<bool> _readsOnlyTrackedCells;
   // Per board cell (by coordinate), the index of its slot in _slots, or -1.
   std::vector<std::int32_t> _slotOfCell;
-  // Per slot of _slots, whether the step looks at it; cleared as it goes.
-  CellMarks _toStep;
+  // Every slot can be found by its cell.
+  bool _slotsOnGrid = false;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
   std::int32_t SlotIndexOf(Int2 coord) const;

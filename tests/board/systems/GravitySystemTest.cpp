@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/entities/FakeViews.h"
@@ -320,6 +322,91 @@ TEST_F(GravitySystemTest, AStackPlacedOnARestingBoardWithItsPictureAwayIsDrawnHo
   EXPECT_EQ(std::bit_cast<std::uint64_t>(resting->Position), restedBits);
   for (int i = 0; i < 2000 && positions.MovingStacks() != 0; ++i) Step();
   EXPECT_NEAR(placed->Position.y, At({1, 1}).Position.y, 1e-5f);
+}
+
+
+// What the pictures on a board did over a run of steps: each stack's fields after every step, and how many stacks
+// the position system counted as moving after it.
+struct PictureRun {
+  std::vector<std::vector<std::uint64_t>> fields;
+  std::vector<std::size_t> moving;
+};
+
+// A picture's starting offset from its slot, speed and impact, and the step before which it is pushed again.
+struct PictureStart {
+  Int2 cell;
+  engine::Vector2 offset, speed, energy;
+  int pushedAt = -1;
+};
+
+constexpr int PictureSteps = 1500;
+
+// Steps the pictures on a 5x3 board of resting stacks (cells at their coordinates, so (0, 0) is on zeros), with
+// steps of changing length.
+PictureRun RunPictures(const std::vector<PictureStart>& starts, const ItemModel& model) {
+  PipelineScope scope;
+  scope.AddBlock(5, 3);
+  scope.board.FinishBoard();
+  scope.Start<GravitySystem>();
+  std::vector<std::shared_ptr<ItemStack>> stacks;
+  for (const PictureStart& start : starts) {
+    auto stack = scope.Put(start.cell, {&model});
+    stack->Position = stack->Position + start.offset;
+    stack->GravityData.RestingSpeed = start.speed;
+    stack->GravityData.ImpactEnergy = start.energy;
+    stack->GravityData.ImpactRate = {4.0f, 4.0f};
+    stacks.push_back(stack);
+  }
+  const ItemPositionSystem& positions = scope.board.Get<ItemPositionSystem>();
+  PictureRun run{std::vector<std::vector<std::uint64_t>>(starts.size()), {}};
+  for (int step = 0; step < PictureSteps; ++step) {
+    for (std::size_t i = 0; i < starts.size(); ++i)
+      if (starts[i].pushedAt == step) {
+        stacks[i]->GravityData.RestingSpeed += engine::Vector2{0.0f, -0.75f};
+        stacks[i]->WakeMotion();
+      }
+    scope.board.Get<GravitySystem>().Update(step % 7 == 3 ? 1.0f / 30.0f : 1.0f / 60.0f);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+      for (engine::Vector2 field : {stacks[i]->Position, stacks[i]->GravityData.RestingSpeed, stacks[i]->ImpactPositionDelta})
+        run.fields[i].push_back(std::bit_cast<std::uint64_t>(field));
+    run.moving.push_back(positions.MovingStacks());
+  }
+  return run;
+}
+
+// The stacks' springs are stepped side by side; each picture must move exactly as it does alone on the board, to
+// the bit, and be counted as moving exactly while it moves alone, whatever its neighbours in the moving list do:
+// at rest, on a negative zero, snapping to rest with a speed too small to move it, spending an impact, pushed
+// again later, or swinging in from far off.
+TEST(GravitySystemPicturesTest, EveryPictureSpringsAsItWouldAloneOnTheBoardToTheBit) {
+  const ItemModel blocker = test::Plain(ItemType::Box, 1);
+  const std::vector<PictureStart> starts = {
+      {{0, 0}, {-0.0f, 0.0f}, {}, {}},
+      {{1, 0}, {}, {}, {}, 90},
+      {{2, 0}, {0.3f, -0.2f}, {}, {}},
+      {{3, 0}, {}, {1e-7f, 0.0f}, {}},
+      {{4, 0}, {}, {0.5f, 0.5f}, {}},
+      {{0, 1}, {}, {}, {0.5f, 0.0f}, 40},
+      {{2, 1}, {0.0f, 1e-7f}, {}, {}},
+      {{3, 1}, {-0.45f, 0.0f}, {0.0f, 2.0f}, {}},
+      {{4, 1}, {}, {}, {}},
+      {{0, 2}, {0.0f, -0.0f}, {-3.0f, 0.0f}, {0.0f, -0.25f}},
+      {{1, 2}, {0.05f, 0.05f}, {}, {}, 200},
+      {{3, 2}, {1.5f, -1.5f}, {}, {}},
+      {{4, 2}, {}, {1e-30f, -1e-30f}, {}},
+  };
+  const PictureRun together = RunPictures(starts, blocker);
+  std::vector<std::size_t> movingAlone(PictureSteps, 0);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const PictureRun alone = RunPictures({starts[i]}, blocker);
+    SCOPED_TRACE(::testing::Message() << "the stack on (" << starts[i].cell.x << ", " << starts[i].cell.y << ")");
+    for (std::size_t at = 0; at < alone.fields[0].size(); ++at)
+      ASSERT_EQ(together.fields[i][at], alone.fields[0][at]) << "field " << at % 3 << " after step " << at / 3;
+    for (int step = 0; step < PictureSteps; ++step) movingAlone[static_cast<std::size_t>(step)] += alone.moving[static_cast<std::size_t>(step)];
+  }
+  EXPECT_EQ(together.moving, movingAlone);
+  EXPECT_GT(together.moving[100], 0u) << "the run should reach past the first pictures' rest";
+  EXPECT_EQ(together.moving.back(), 0u) << "every picture comes to rest";
 }
 
 }  // namespace
