@@ -115,14 +115,16 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _moving.assign(_slots.size(), Mover{});
   _movingCount = 0;
   _gathered.assign(_slots.size(), Mover{});
-  _changedSlots.clear();
-  _changedSlots.reserve(_slots.size());
+  _changedSlots.Assign(_slots.size(), false);
   _walked.reset();
   _readsOnlyTrackedCells.reset();
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
   _slotOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), -1);
   // A slot off the container's grid could not be found again by its cell: then every step walks them all.
+  _finiteHomes = std::all_of(_slots.begin(), _slots.end(), [](const Slot* slot) {
+    return std::isfinite(slot->Position.x) && std::isfinite(slot->Position.y);
+  });
   _slotsOnGrid = false;
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     const Int2 coord = _slots[i]->Coord;
@@ -225,22 +227,28 @@ void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std
     for (std::uint32_t at = 0; at < _slots.size(); ++at) gather(at);
   } else {
     // The moving stacks and the changed cells' stacks, merged in the order of _slots: a moving stack whose cell did
-    // not change is still its slot's.
-    _changedSlots.clear();
+    // not change is still its slot's. A cell changed again after gravity took the board's list is listed again.
     for (std::uint32_t cell : *changedCells)
       if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
-        _changedSlots.push_back(static_cast<std::uint32_t>(at));
-    // A cell changed again after gravity took the board's list is listed again.
-    std::sort(_changedSlots.begin(), _changedSlots.end());
-    _changedSlots.erase(std::unique(_changedSlots.begin(), _changedSlots.end()), _changedSlots.end());
-    const Mover* moving = _moving.data();
-    const Mover* const movingEnd = moving + _movingCount;
-    for (std::uint32_t at : _changedSlots) {
-      for (; moving != movingEnd && moving->at < at; ++moving) gathered[count++] = *moving;
-      if (moving != movingEnd && moving->at == at) ++moving;
-      gather(at);
+        _changedSlots.Mark(static_cast<std::size_t>(at));
+    std::size_t changed = _changedSlots.Next(0);
+    auto gatherChangedBefore = [&](std::size_t end) {
+      for (; changed < end; changed = _changedSlots.Next(changed + 1)) {
+        _changedSlots.Unmark(changed);
+        gather(static_cast<std::uint32_t>(changed));
+      }
+    };
+    const Mover* const moving = _moving.data();
+    const std::size_t movingCount = _movingCount;
+    for (std::size_t i = 0; i < movingCount; ++i) {
+      if (changed <= moving[i].at) {
+        const bool cellChanged = _changedSlots.IsMarked(moving[i].at);
+        gatherChangedBefore(moving[i].at + std::size_t{1});
+        if (cellChanged) continue;
+      }
+      gathered[count++] = moving[i];
     }
-    for (; moving != movingEnd; ++moving) gathered[count++] = *moving;
+    gatherChangedBefore(_slots.size());
   }
   _moving.swap(_gathered);
   StepListed(count, dt, spring);
@@ -250,6 +258,7 @@ void ItemPositionSystem::StepListed(std::size_t count, float dt, const Spring& s
   // Each stack's step reads and writes only that stack (and reads its slot), so the falls and impacts are stepped
   // as they come and the plain springs two at a time. A stack come to rest is struck off the list.
   Mover* const listed = _moving.data();
+  const std::size_t listedCount = count;
   std::size_t resting = 0;
   auto strikeOff = [&](Mover& mover) {
     mover.stack = nullptr;
@@ -258,44 +267,51 @@ void ItemPositionSystem::StepListed(std::size_t count, float dt, const Spring& s
   const Lanes dtLanes = {spring.dt, spring.dt, spring.dt, spring.dt};
   const Lanes pull = {spring.pull, spring.pull, spring.pull, spring.pull};
   const Lanes damping = {spring.damping, spring.damping, spring.damping, spring.damping};
-  // A spring off the finite floats could turn a stack at rest into a moving one: then each goes through Step.
-  const bool finite = std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping);
   Mover* waiting = nullptr;
+  if (!_finiteHomes || !(std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping))) {
+    // A slot or spring off the finite floats could turn a stack at rest into a moving one: each goes through Step.
+    for (std::size_t k = 0; k < count; ++k) {
+      ItemStack& stack = *listed[k].stack;
+      if (stack.GravityData.GravityState() == GravityState::Falling)
+        UpdateFalling(stack, *listed[k].slot, dt);
+      else if (!Step(*listed[k].slot, stack, dt, spring))
+        strikeOff(listed[k]);
+    }
+    count = 0;
+  }
   for (std::size_t k = 0; k < count; ++k) {
     Mover& mover = listed[k];
     ItemStack& stack = *mover.stack;
     if (stack.GravityData.GravityState() == GravityState::Falling) {
       UpdateFalling(stack, *mover.slot, dt);
-    } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0 || !finite) {
+    } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0) {
       if (!Step(*mover.slot, stack, dt, spring)) strikeOff(mover);
     } else if (!waiting) {
       waiting = &mover;
+    } else if (waiting->stack == &stack) {
+      // A stack two slots hold is stepped for each, one after the other.
+      if ((SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+      waiting = &mover;
     } else {
-      const unsigned moving = SpringTwo(*waiting, mover, true, dt, spring, dtLanes, pull, damping);
+      const unsigned moving = SpringTwo(*waiting, mover, true, dtLanes, pull, damping);
       if ((moving & 1u) == 0) strikeOff(*waiting);
       if ((moving & 2u) == 0) strikeOff(mover);
       waiting = nullptr;
     }
   }
-  if (waiting && (SpringTwo(*waiting, *waiting, false, dt, spring, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
-  if (resting != 0) count = std::remove_if(listed, listed + count, [](const Mover& m) { return !m.stack; }) - listed;
-  _movingCount = count;
+  if (waiting && (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+  _movingCount = resting == 0 ? listedCount
+                              : static_cast<std::size_t>(std::remove_if(listed, listed + listedCount,
+                                                                        [](const Mover& m) { return !m.stack; }) -
+                                                         listed);
 }
 
-unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, float dt, const Spring& spring,
-                                       Lanes dtLanes, Lanes pull, Lanes damping) const {
+unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, Lanes dtLanes, Lanes pull,
+                                       Lanes damping) const {
   ItemStack& a = *first.stack;
   ItemStack& b = *second.stack;
   const Lanes home = Load(first.slot->Position, second.slot->Position);
   const Lanes position = Load(a.Position, b.Position);
-  // Step returns at once for a stack at rest on its slot (no speed, no offset, not on a negative zero); for a
-  // finite picture and spring, the step's operations would leave such a stack's fields exactly as they are, which
-  // tells it is at rest all the same. A picture off the finite floats goes through Step.
-  const LaneBits exponent = {0x7f800000, 0x7f800000, 0x7f800000, 0x7f800000};
-  if (LaneSet((BitsOf(position) & exponent) == exponent) != 0) {
-    const bool firstMoves = Step(*first.slot, a, dt, spring);
-    return (firstMoves ? 1u : 0u) | (two && Step(*second.slot, b, dt, spring) ? 2u : 0u);
-  }
   const Lanes speed = Load(a.GravityData.RestingSpeed, b.GravityData.RestingSpeed);
   const Lanes delta = Load(a.ImpactPositionDelta, b.ImpactPositionDelta);
   // The resting spring: the pull towards the slot, the damping, and the move.
@@ -306,18 +322,23 @@ unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, fl
   Store(newPosition, a.Position, b.Position);
   Store(newSpeed, a.GravityData.RestingSpeed, b.GravityData.RestingSpeed);
   Store(newDelta, a.ImpactPositionDelta, b.ImpactPositionDelta);
-  // A step that changed nothing leaves the stack at rest; one that put the picture on its slot's coordinate may.
+  // A step that changed nothing leaves the stack at rest (its speed among the rest); one that put the picture on
+  // its slot's coordinate may. Most steps do neither.
+  //
+  // Step returns at once for a stack at rest on its slot (no speed, no offset, not on a negative zero); for a
+  // finite slot and spring (see _finiteHomes) the operations above leave such a stack's fields as they are, so it
+  // is found at rest all the same.
   const LaneBits magnitude = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
   const LaneBits zero = {0, 0, 0, 0};
-  const LaneBits unchanged = BothCoordinates((BitsOf(newPosition) == BitsOf(position)) &
-                                             (BitsOf(newSpeed) == BitsOf(speed)) & (BitsOf(newDelta) == BitsOf(delta)));
+  const LaneBits speedKept = BothCoordinates(BitsOf(newSpeed) == BitsOf(speed));
   const LaneBits onHome = BothCoordinates(((BitsOf(newPosition) ^ BitsOf(home)) & magnitude) == zero);
-  const unsigned stopping = LaneSet(unchanged | onHome);
-  if (stopping == 0) return two ? 3u : 1u;
-  const unsigned stopped = LaneSet(unchanged);
+  if (LaneSet(speedKept | onHome) == 0) return two ? 3u : 1u;
+  const unsigned stopped = LaneSet(speedKept & BothCoordinates((BitsOf(newPosition) == BitsOf(position)) &
+                                                               (BitsOf(newDelta) == BitsOf(delta))));
+  const unsigned mayStop = LaneSet(onHome);
   unsigned moving = 0;
-  if ((stopped & 1u) == 0 && ((stopping & 1u) == 0 || !SnapsToRest(a, first.slot->Position))) moving |= 1u;
-  if (two && (stopped & 4u) == 0 && ((stopping & 4u) == 0 || !SnapsToRest(b, second.slot->Position))) moving |= 2u;
+  if ((stopped & 1u) == 0 && ((mayStop & 1u) == 0 || !SnapsToRest(a, first.slot->Position))) moving |= 1u;
+  if (two && (stopped & 4u) == 0 && ((mayStop & 4u) == 0 || !SnapsToRest(b, second.slot->Position))) moving |= 2u;
   return moving;
 }
 

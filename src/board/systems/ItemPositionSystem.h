@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
+#include "board/systems/CellMarks.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -78,9 +79,9 @@ class ItemPositionSystem : public GameplaySystem {
   // Two stacks' resting springs with no impact energy to spend, stepped at once with the same operations as two
   // steps (`two` false: the first alone). Bit 0 of the result is set when the first still moves, bit 1 when the
   // second does. The spring's values come spread over the lanes too.
-  [[gnu::always_inline]] inline unsigned SpringTwo(Mover& first, Mover& second, bool two, float dt, const Spring& spring, Lanes dtLanes, Lanes pull,
-                     Lanes damping) const;
-  void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
+  [[gnu::always_inline]] inline unsigned SpringTwo(Mover& first, Mover& second, bool two, Lanes dtLanes, Lanes pull,
+                                                   Lanes damping) const;
+  [[gnu::always_inline]] inline void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
@@ -93,7 +94,7 @@ class ItemPositionSystem : public GameplaySystem {
   // Room for every slot: where a step gathers the stacks it moves (then swapped with _moving), and the changed
   // cells' places in _slots.
   std::vector<Mover> _gathered;
-  std::vector<std::uint32_t> _changedSlots;
+  CellMarks _changedSlots;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;
@@ -106,6 +107,8 @@ class ItemPositionSystem : public GameplaySystem {
   std::vector<std::int32_t> _slotOfCell;
   // Every slot can be found by its cell.
   bool _slotsOnGrid = false;
+  // Every slot's coordinate is a finite float (slots keep the coordinates the board was built with).
+  bool _finiteHomes = false;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
   std::int32_t SlotIndexOf(Int2 coord) const;

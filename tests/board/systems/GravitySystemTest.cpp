@@ -325,6 +325,40 @@ TEST_F(GravitySystemTest, AStackPlacedOnARestingBoardWithItsPictureAwayIsDrawnHo
 }
 
 
+// Cells that change while pictures spring: the stack taken off stops being drawn, the one put in its place and
+// the one put on an empty cell spring from where they were placed, and the untouched ones go on as before.
+TEST_F(GravitySystemTest, PicturesOfChangedCellsAreTakenFromTheCellsAsTheyAreNowWhileTheOthersSpringOn) {
+  Build(3, 2);
+  Start();
+  std::vector<std::shared_ptr<ItemStack>> first;
+  for (Int2 cell : {Int2{0, 0}, Int2{1, 0}, Int2{2, 0}, Int2{0, 1}}) {
+    first.push_back(scope.Put(cell, {&blocker}));
+    first.back()->Position = At(cell).Position + engine::Vector2{0.2f, -0.3f};
+  }
+  const ItemPositionSystem& positions = scope.board.Get<ItemPositionSystem>();
+  for (int i = 0; i < 5; ++i) Step();
+  ASSERT_EQ(positions.MovingStacks(), 4u);
+
+  At({1, 0}).DetachItemStack();
+  auto replacing = scope.Put({2, 0}, {&blocker});
+  replacing->Position = At({2, 0}).Position + engine::Vector2{0.0f, 0.5f};
+  auto added = scope.Put({2, 1}, {&blocker});
+  added->Position = At({2, 1}).Position + engine::Vector2{-0.5f, 0.0f};
+  auto bits = [](const ItemStack& stack) { return std::bit_cast<std::uint64_t>(stack.Position); };
+  const std::uint64_t taken = bits(*first[1]), replaced = bits(*first[2]), kept = bits(*first[0]);
+  Step();
+  EXPECT_EQ(positions.MovingStacks(), 4u) << "(0, 0), (0, 1) and the two placed stacks";
+  EXPECT_EQ(bits(*first[1]), taken) << "the stack taken off the board is left alone";
+  EXPECT_EQ(bits(*first[2]), replaced) << "so is the one replaced";
+  EXPECT_NE(bits(*first[0]), kept) << "an untouched picture springs on";
+  EXPECT_LT(replacing->Position.y, At({2, 0}).Position.y + 0.5f);
+  EXPECT_GT(added->Position.x, At({2, 1}).Position.x - 0.5f);
+  for (int i = 0; i < 2000 && positions.MovingStacks() != 0; ++i) Step();
+  EXPECT_EQ(positions.MovingStacks(), 0u);
+  EXPECT_EQ(bits(*first[1]), taken);
+  EXPECT_NEAR(added->Position.x, At({2, 1}).Position.x, 1e-5f);
+}
+
 // What the pictures on a board did over a run of steps: each stack's fields after every step, and how many stacks
 // the position system counted as moving after it.
 struct PictureRun {
