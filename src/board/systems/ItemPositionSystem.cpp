@@ -101,6 +101,14 @@ unsigned LaneSet(LaneBits mask) {
   return set;
 }
 #endif
+#if defined(__SSE2__)
+Lanes SquareRoot(Lanes lanes) { return reinterpret_cast<Lanes>(_mm_sqrt_ps(reinterpret_cast<__m128>(lanes))); }
+#else
+Lanes SquareRoot(Lanes lanes) { return Lanes{std::sqrt(lanes[0]), std::sqrt(lanes[1]), std::sqrt(lanes[2]), std::sqrt(lanes[3])}; }
+#endif
+Lanes Select(LaneBits mask, Lanes ifSet, Lanes otherwise) {
+  return reinterpret_cast<Lanes>((BitsOf(ifSet) & mask) | (BitsOf(otherwise) & ~mask));
+}
 // Each lane set where both coordinates of its stack are.
 LaneBits BothCoordinates(LaneBits mask) { return mask & __builtin_shufflevector(mask, mask, 1, 0, 3, 2); }
 }  // namespace
@@ -112,10 +120,9 @@ void ItemPositionSystem::Inject(di::Injector& in) {
 
 void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
-  _moving.assign(_slots.size(), Mover{});
+  _movers.assign(_slots.size(), Mover{});
+  _moving.assign((_slots.size() + 63) / 64, 0);
   _movingCount = 0;
-  _gathered.assign(_slots.size(), Mover{});
-  _changedSlots.Assign(_slots.size(), false);
   _walked.reset();
   _readsOnlyTrackedCells.reset();
   _cellsWidth = SlotContainer->width;
@@ -211,85 +218,89 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
 }
 
 void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
-  const Spring spring = SpringFor(dt);
-  if (reach == Reach::Moving) {
-    // Nothing on the board changed: every slot holds the stack it held in the last step.
-    StepListed(_movingCount, dt, spring);
-    return;
-  }
-  Mover* const gathered = _gathered.data();
-  std::size_t count = 0;
-  auto gather = [&](std::uint32_t at) {
+  // A slot is marked while its stack moves; a changed cell is marked again only if it holds a stack now, which may
+  // not be the one it held (a moving stack whose cell did not change is still its slot's).
+  auto take = [this](std::uint32_t at) {
     Slot* const slot = _slots[at];
-    if (ItemStack* stack = slot->CurrentItemStack.get()) gathered[count++] = {slot, stack, at};
+    std::uint64_t& word = _moving[at / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+    if (ItemStack* stack = slot->CurrentItemStack.get()) {
+      _movers[at] = {slot, stack};
+      word |= bit;
+    } else {
+      word &= ~bit;
+    }
   };
   if (reach == Reach::All) {
-    for (std::uint32_t at = 0; at < _slots.size(); ++at) gather(at);
-  } else {
-    // The moving stacks and the changed cells' stacks, merged in the order of _slots: a moving stack whose cell did
-    // not change is still its slot's. A cell changed again after gravity took the board's list is listed again.
+    for (std::uint32_t at = 0; at < _slots.size(); ++at) take(at);
+  } else if (reach == Reach::MovingAndChanged) {
     for (std::uint32_t cell : *changedCells)
       if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
-        _changedSlots.Mark(static_cast<std::size_t>(at));
-    std::size_t changed = _changedSlots.Next(0);
-    auto gatherChangedBefore = [&](std::size_t end) {
-      for (; changed < end; changed = _changedSlots.Next(changed + 1)) {
-        _changedSlots.Unmark(changed);
-        gather(static_cast<std::uint32_t>(changed));
-      }
-    };
-    const Mover* const moving = _moving.data();
-    const std::size_t movingCount = _movingCount;
-    for (std::size_t i = 0; i < movingCount; ++i) {
-      if (changed <= moving[i].at) {
-        const bool cellChanged = _changedSlots.IsMarked(moving[i].at);
-        gatherChangedBefore(moving[i].at + std::size_t{1});
-        if (cellChanged) continue;
-      }
-      gathered[count++] = moving[i];
-    }
-    gatherChangedBefore(_slots.size());
+        take(static_cast<std::uint32_t>(at));
   }
-  _moving.swap(_gathered);
-  StepListed(count, dt, spring);
+  StepMarked(dt, SpringFor(dt));
 }
 
-void ItemPositionSystem::StepListed(std::size_t count, float dt, const Spring& spring) {
-  // Each stack's step reads and writes only that stack (and reads its slot), so the falls and impacts are stepped
-  // as they come and the plain springs two at a time. A stack come to rest is struck off the list.
-  Mover* const listed = _moving.data();
-  const std::size_t listedCount = count;
-  std::size_t resting = 0;
-  auto strikeOff = [&](Mover& mover) {
-    mover.stack = nullptr;
-    ++resting;
+void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
+  // Each stack's step reads and writes only that stack (and reads its slot), so the impacts are stepped as they
+  // come and the falls and plain springs two at a time. A stack come to rest is unmarked.
+  std::uint64_t* const words = _moving.data();
+  Mover* const movers = _movers.data();
+  auto strikeOff = [&](const Mover& mover) {
+    const auto at = static_cast<std::size_t>(&mover - movers);
+    words[at / 64] &= ~(std::uint64_t{1} << (at % 64));
   };
+  auto countMarked = [&] {
+    std::size_t count = 0;
+    for (std::size_t word = 0; word < _moving.size(); ++word) count += static_cast<std::size_t>(std::popcount(words[word]));
+    return count;
+  };
+  auto forEachMarked = [&](auto&& visit) {
+    for (std::size_t word = 0; word < _moving.size(); ++word)
+      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)
+        visit(movers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+  };
+  if (!_finiteHomes || !(std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping))) {
+    // A slot or spring off the finite floats could turn a stack at rest into a moving one: each goes through Step.
+    forEachMarked([&](Mover& mover) {
+      ItemStack& stack = *mover.stack;
+      if (stack.GravityData.GravityState() == GravityState::Falling)
+        UpdateFalling(stack, *mover.slot, dt);
+      else if (!Step(*mover.slot, stack, dt, spring))
+        strikeOff(mover);
+    });
+    _movingCount = countMarked();
+    return;
+  }
   const Lanes dtLanes = {spring.dt, spring.dt, spring.dt, spring.dt};
   const Lanes pull = {spring.pull, spring.pull, spring.pull, spring.pull};
   const Lanes damping = {spring.damping, spring.damping, spring.damping, spring.damping};
+  const app::Match3PresentationParameters& p = *_match3PresentationParameters;
+  const float speedGain = p.fallAcceleration * dt;
+  const Fall fall = {{speedGain, speedGain, speedGain, speedGain},
+                     {dt, dt, dt, dt},
+                     {p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale},
+                     {p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit}};
   Mover* waiting = nullptr;
-  if (!_finiteHomes || !(std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping))) {
-    // A slot or spring off the finite floats could turn a stack at rest into a moving one: each goes through Step.
-    for (std::size_t k = 0; k < count; ++k) {
-      ItemStack& stack = *listed[k].stack;
-      if (stack.GravityData.GravityState() == GravityState::Falling)
-        UpdateFalling(stack, *listed[k].slot, dt);
-      else if (!Step(*listed[k].slot, stack, dt, spring))
-        strikeOff(listed[k]);
-    }
-    count = 0;
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    Mover& mover = listed[k];
+  Mover* falling = nullptr;
+  forEachMarked([&](Mover& mover) {
     ItemStack& stack = *mover.stack;
     if (stack.GravityData.GravityState() == GravityState::Falling) {
-      UpdateFalling(stack, *mover.slot, dt);
+      if (!falling) {
+        falling = &mover;
+      } else if (falling->stack == &stack) {
+        // A stack two slots hold is stepped for each, one after the other.
+        FallTwo(*falling, *falling, false, dt, fall);
+        falling = &mover;
+      } else {
+        FallTwo(*falling, mover, true, dt, fall);
+        falling = nullptr;
+      }
     } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0) {
       if (!Step(*mover.slot, stack, dt, spring)) strikeOff(mover);
     } else if (!waiting) {
       waiting = &mover;
     } else if (waiting->stack == &stack) {
-      // A stack two slots hold is stepped for each, one after the other.
       if ((SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
       waiting = &mover;
     } else {
@@ -298,12 +309,10 @@ void ItemPositionSystem::StepListed(std::size_t count, float dt, const Spring& s
       if ((moving & 2u) == 0) strikeOff(mover);
       waiting = nullptr;
     }
-  }
+  });
   if (waiting && (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
-  _movingCount = resting == 0 ? listedCount
-                              : static_cast<std::size_t>(std::remove_if(listed, listed + listedCount,
-                                                                        [](const Mover& m) { return !m.stack; }) -
-                                                         listed);
+  if (falling) FallTwo(*falling, *falling, false, dt, fall);
+  _movingCount = countMarked();
 }
 
 unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, Lanes dtLanes, Lanes pull,
@@ -340,6 +349,40 @@ unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, La
   if ((stopped & 1u) == 0 && ((mayStop & 1u) == 0 || !SnapsToRest(a, first.slot->Position))) moving |= 1u;
   if (two && (stopped & 4u) == 0 && ((mayStop & 4u) == 0 || !SnapsToRest(b, second.slot->Position))) moving |= 2u;
   return moving;
+}
+
+void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) const {
+  ItemStack& a = *first.stack;
+  ItemStack& b = *second.stack;
+  const Lanes home = Load(first.slot->Position, second.slot->Position);
+  const Lanes position = Load(a.Position, b.Position);
+  const Lanes toTarget = home - position;
+  const Lanes squares = toTarget * toTarget;
+  // x * x + y * y in both lanes of a stack (a sum is the same either way round).
+  const Lanes distance = SquareRoot(squares + __builtin_shufflevector(squares, squares, 1, 0, 3, 2));
+  // At or next to its slot the landing impulse has no direction of its own: UpdateFalling works that out.
+  const Lanes unitEpsilon = {UnitEpsilon, UnitEpsilon, UnitEpsilon, UnitEpsilon};
+  if (LaneSet(distance <= unitEpsilon) != 0) {
+    UpdateFalling(a, *first.slot, dt);
+    if (two) UpdateFalling(b, *second.slot, dt);
+    return;
+  }
+  // The operations of UpdateFalling, the stack's speed in both lanes of its vectors.
+  const Lanes speed = Lanes{a.GravityData.Speed, a.GravityData.Speed, b.GravityData.Speed, b.GravityData.Speed} + fall.speedGain;
+  const Lanes step = speed * fall.dt;
+  const LaneBits reached = distance <= step;
+  const Lanes landing = speed * fall.landingScale;
+  const Lanes restingSpeed = (toTarget / distance) * Select(landing < fall.landingLimit, landing, fall.landingLimit);
+  const Lanes moved = Select(reached, home, position + toTarget * (step / distance));
+  a.ImpactPositionDelta = {};
+  b.ImpactPositionDelta = {};
+  b.GravityData.Speed = speed[2];
+  a.GravityData.Speed = speed[0];
+  Store(restingSpeed, a.GravityData.RestingSpeed, b.GravityData.RestingSpeed);
+  Store(moved, a.Position, b.Position);
+  const unsigned arrived = LaneSet(reached);
+  if ((arrived & 1u) != 0) a.GravityData.HasReachedTarget = true;
+  if ((arrived & 4u) != 0) b.GravityData.HasReachedTarget = true;
 }
 
 void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
-#include "board/systems/CellMarks.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -61,19 +60,18 @@ class ItemPositionSystem : public GameplaySystem {
     float damping = 0.0f;
     float impactIntensity = 0.0f;
   };
-  // A stack to step, or one that moved in the last step: its slot, the stack, and the slot's place in _slots.
+  // A stack that moves, and its slot.
   struct Mover {
     Slot* slot = nullptr;
     ItemStack* stack = nullptr;
-    std::uint32_t at = 0;
   };
 
   Spring SpringFor(float dt) const;
   // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
   enum class Reach { All, MovingAndChanged, Moving };
   void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
-  // Steps the first `count` stacks of _moving (in the order of _slots) and keeps there those still moving.
-  void StepListed(std::size_t count, float dt, const Spring& spring);
+  // Steps the stacks of the marked slots (in the order of _slots) and unmarks those come to rest.
+  void StepMarked(float dt, const Spring& spring);
   // Moves the stack one step; false when it is (or has just come to) rest.
   bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
   // Two stacks' resting springs with no impact energy to spend, stepped at once with the same operations as two
@@ -81,6 +79,13 @@ class ItemPositionSystem : public GameplaySystem {
   // second does. The spring's values come spread over the lanes too.
   [[gnu::always_inline]] inline unsigned SpringTwo(Mover& first, Mover& second, bool two, Lanes dtLanes, Lanes pull,
                                                    Lanes damping) const;
+  // What a step's falls work with, spread over the lanes: the speed a fall gains, the step's length, and the
+  // landing spring's speed scale and limit.
+  struct Fall {
+    Lanes speedGain, dt, landingScale, landingLimit;
+  };
+  // Two falling stacks stepped at once with the same operations as two UpdateFalling (`two` false: the first alone).
+  [[gnu::always_inline]] inline void FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) const;
   [[gnu::always_inline]] inline void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
@@ -88,13 +93,11 @@ class ItemPositionSystem : public GameplaySystem {
   LevelModel* _levelModel = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   std::vector<Slot*> _slots;
-  // The stacks that moved in the last step, in the order of _slots: the first _movingCount of room for every slot.
-  std::vector<Mover> _moving;
+  // The slots whose stacks moved in the last step, one bit a slot of _slots, their count, and per slot its stack
+  // as it was when marked.
+  std::vector<std::uint64_t> _moving;
   std::size_t _movingCount = 0;
-  // Room for every slot: where a step gathers the stacks it moves (then swapped with _moving), and the changed
-  // cells' places in _slots.
-  std::vector<Mover> _gathered;
-  CellMarks _changedSlots;
+  std::vector<Mover> _movers;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;
