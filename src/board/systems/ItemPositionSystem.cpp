@@ -84,6 +84,7 @@ void Store(Lanes lanes, engine::Vector2& first, engine::Vector2& second) {
 }
 // Bit i set where lane i of the mask is.
 unsigned LaneSet(LaneBits mask) { return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(mask))); }
+Lanes SquareRoot(Lanes lanes) { return reinterpret_cast<Lanes>(_mm_sqrt_ps(reinterpret_cast<__m128>(lanes))); }
 #else
 // A vector's two floats travel as one 64-bit word.
 using Words = double __attribute__((vector_size(16)));
@@ -100,10 +101,6 @@ unsigned LaneSet(LaneBits mask) {
   for (unsigned lane = 0; lane < 4; ++lane) set |= mask[lane] != 0 ? 1u << lane : 0u;
   return set;
 }
-#endif
-#if defined(__SSE2__)
-Lanes SquareRoot(Lanes lanes) { return reinterpret_cast<Lanes>(_mm_sqrt_ps(reinterpret_cast<__m128>(lanes))); }
-#else
 Lanes SquareRoot(Lanes lanes) { return Lanes{std::sqrt(lanes[0]), std::sqrt(lanes[1]), std::sqrt(lanes[2]), std::sqrt(lanes[3])}; }
 #endif
 Lanes Select(LaneBits mask, Lanes ifSet, Lanes otherwise) {
@@ -128,10 +125,10 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
   _slotOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), -1);
-  // A slot off the container's grid could not be found again by its cell: then every step walks them all.
   _finiteHomes = std::all_of(_slots.begin(), _slots.end(), [](const Slot* slot) {
     return std::isfinite(slot->Position.x) && std::isfinite(slot->Position.y);
   });
+  // A slot off the container's grid could not be found again by its cell: then every step walks them all.
   _slotsOnGrid = false;
   for (std::size_t i = 0; i < _slots.size(); ++i) {
     const Int2 coord = _slots[i]->Coord;

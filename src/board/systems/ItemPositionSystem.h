@@ -9,10 +9,15 @@
 // cleared), or a resting step left every field of it as it was (the spring's pull and its damping cancel within
 // a float's rounding; this holds for the step's length, so another length walks every stack again). Every stack is
 // looked at again after the board revision or its motion count moved on (a stack moved, arrived or was pushed);
-// in the steps between, only the moving list is walked. When gravity hands over the cells changed since the
-// last step, a moved-on board revision walks only the moving list and the slots of those cells: a stack at rest
+// in the steps between, only the moving stacks are walked. When gravity hands over the cells changed since the
+// last step, a moved-on board revision walks only the moving stacks and the slots of those cells: a stack at rest
 // starts to move only through a change of its cell (it moved, arrived, was made, or its picture was placed by
 // whoever placed the stack), or through the motion count.
+//
+// The moving stacks are marked per slot, so a changed cell only updates its own mark. Each stack's step reads
+// only its slot and writes only the stack, so plain springs and falls are stepped two at a time, side by side in
+// the lanes of one vector: every lane does the float operations of one coordinate's step, in the same order and
+// without fused operations, which gives the bits of stepping each stack alone.
 #pragma once
 #include <cstdint>
 #include <optional>
