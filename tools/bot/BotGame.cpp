@@ -177,18 +177,23 @@ Cells Towards(board::Int2 from, board::Side side) {
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
                                 board::BoardOperationsValidator& validator, core::RandomGenerator& random,
                                 const Goals* goals) {
+  // A swap the bot may make from an explosive: both cells hold a piece, take a finger and may swap. The cheap
+  // reads go first; the validator only reads the board, so the order of the tests changes no answer.
+  const auto swappable = [&validator](board::Slot* slot, board::Side side, board::Slot* neighbour) {
+    return neighbour && neighbour->CurrentItemStack && OpenToTouch(slot, side) &&
+           validator.IsValidForSwapping(slot, side);
+  };
   // Two neighbouring explosives fired together outdo any line: they go first.
-  thread_local std::vector<Cells> pairs, singles;
+  thread_local std::vector<Cells> pairs;
   pairs.clear();
-  singles.clear();
-  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
-    if (!TopIsExplosive(slot) || !validator.IsValidForSwapping(slot, board::Side::Null)) continue;
+  const std::vector<board::Slot*>& region = slots.GetCurrentRegionSlots();
+  for (board::Slot* slot : region) {
+    if (!TopIsExplosive(slot)) continue;
     for (board::Side side : board::SideUtil::StraightSides) {
       board::Slot* neighbour = nullptr;
-      if (!slot->AdjacentSlots.TryGetValue(side, neighbour) || !neighbour || !neighbour->CurrentItemStack ||
-          !validator.IsValidForSwapping(slot, side) || !OpenToTouch(slot, side))
-        continue;
-      (TopIsExplosive(neighbour) ? pairs : singles).push_back(Towards(slot->Coord, side));
+      if (slot->AdjacentSlots.TryGetValue(side, neighbour) && TopIsExplosive(neighbour) &&
+          swappable(slot, side, neighbour))
+        pairs.push_back(Towards(slot->Coord, side));
     }
   }
   if (!pairs.empty()) return pairs[static_cast<std::size_t>(random.Range(0, static_cast<int>(pairs.size())))];
@@ -231,6 +236,18 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
     const board::Pattern& chosen = *best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
     return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
   }
+  // No line: an explosive swapped with any piece next to it.
+  thread_local std::vector<Cells> singles;
+  singles.clear();
+  for (board::Slot* slot : region) {
+    if (!TopIsExplosive(slot)) continue;
+    for (board::Side side : board::SideUtil::StraightSides) {
+      board::Slot* neighbour = nullptr;
+      if (slot->AdjacentSlots.TryGetValue(side, neighbour) && !TopIsExplosive(neighbour) &&
+          swappable(slot, side, neighbour))
+        singles.push_back(Towards(slot->Coord, side));
+    }
+  }
   if (singles.empty()) return std::nullopt;
   return singles[static_cast<std::size_t>(random.Range(0, static_cast<int>(singles.size())))];
 }
@@ -255,6 +272,11 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _stability = &_scope->Session<board::SessionStabilityData>();
   _input = &_scope->Session<board::SessionInputData>();
   _levelEnding = &_scope->Session<board::LevelEndingData>();
+  _choiceSlots = &_scope->Get<board::SlotContainer>();
+  _validator = &_scope->Get<board::BoardOperationsValidator>();
+  _goals = &_scope->Session<board::session::TargetData>().TargetTrackers;
+  _commands = &_scope->Get<board::CommandFactory>();
+  _commandReceiver = &_scope->Get<board::IInputCommandReceiver>();
   _moves = _levelData->RemainingMoves();
   // A won level's bonus time spends the moves left: they are counted when the level stops, before it does.
   _levelStopped = _scope->Session<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
@@ -314,7 +336,7 @@ bool BotGame::Calm() const {
 bool BotGame::Swap(const Cells& move) {
   const board::SlotContainer& slots = *_slots;
   const board::Int2 from{move.fromX, move.fromY}, to{move.toX, move.toY};
-  _scope->Get<board::IInputCommandReceiver>().Apply(_scope->Get<board::CommandFactory>().CreateCommand(
+  _commandReceiver->Apply(_commands->CreateCommand(
       board::InputCommandType::Swap,
       {{board::Keys::ItemStack, slots[from]->CurrentItemStack}, {board::Keys::Direction, (to - from).ToStraightSide()}}));
   const auto start = std::chrono::steady_clock::now();
@@ -343,9 +365,7 @@ std::optional<Cells> BotGame::Choose() {
   // game's is still to land, so that it is left alone. The walk only reads the board, so the game's next search
   // finds what it would have found.
   board::HintPatternFinder& finder = _hintFinder && !_hintFinder->IsSearching() ? *_hintFinder : *_finder;
-  std::optional<Cells> move =
-      ChooseMove(finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
-                 &_scope->Session<board::session::TargetData>().TargetTrackers);
+  std::optional<Cells> move = ChooseMove(finder, *_choiceSlots, *_validator, _random, _goals);
   _choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return move;
 }

@@ -21,7 +21,9 @@
 
 namespace tilvane::board {
 class BoardOperationsValidator;
+class CommandFactory;
 class HintPatternFinder;
+class IInputCommandReceiver;
 class LevelData;
 class LevelEndingData;
 class SessionInputData;
@@ -142,6 +144,12 @@ class BotGame {
   const board::SessionStabilityData* _stability = nullptr;
   const board::SessionInputData* _input = nullptr;
   const board::LevelEndingData* _levelEnding = nullptr;
+  // What a choice and a swap use, also kept by the scope for the whole game.
+  board::SlotContainer* _choiceSlots = nullptr;
+  board::BoardOperationsValidator* _validator = nullptr;
+  const Goals* _goals = nullptr;
+  board::CommandFactory* _commands = nullptr;
+  board::IInputCommandReceiver* _commandReceiver = nullptr;
   // The board's change count and region when the board was last found settled.
   mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
   // Where in the region's cells a moving stack was last found.

@@ -25,11 +25,6 @@ int StraightIndex(Side side) { return static_cast<int>(side) / 2; }
 constexpr std::int32_t kStepX[4] = {1, 0, -1, 0};
 constexpr std::int32_t kStepY[4] = {0, 1, 0, -1};
 
-Int2 Step(Int2 c, Side side) {
-  const int i = StraightIndex(side);
-  return {c.x + kStepX[i], c.y + kStepY[i]};
-}
-
 Side Mirror(Side side) { return static_cast<Side>((static_cast<int>(side) + 4) % 8); }
 
 std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << StraightIndex(side)); }
@@ -57,10 +52,6 @@ void HintPatternFinder::Inject(di::Injector& in) {
 
 void HintPatternFinder::Initialize() {
   if (!_hintData) _hintData = &_sessionDataContainer->GetData<HintData>();
-}
-
-bool HintPatternFinder::CanSwap(const Cell* cell, Side side) const {
-  return cell && (cell->swapSides & SideBit(side)) != 0;
 }
 
 std::optional<HintPatternFinder::BoardKey> HintPatternFinder::CurrentBoardKey() const {
@@ -167,6 +158,25 @@ void HintPatternFinder::TakeSnapshot() {
           cell.swapSides |= SideBit(side);
     if (keep && cell.swapSides != sidesBefore) MarkLinesAround(slot->Coord);
   }
+  FillWalkCells();
+}
+
+void HintPatternFinder::FillWalkCells() {
+  const std::int32_t height = std::max(0, _maxY - _minY + 1);
+  _walkStride = _width + 2;
+  _walkCells.assign(static_cast<std::size_t>(_walkStride * (height + 2)), WalkCell{});
+  for (std::int32_t y = _minY; y <= _maxY; ++y)
+    for (std::int32_t x = _minX; x <= _maxX; ++x) {
+      const Cell& cell = _cells[Index({x, y})];
+      if (!cell.exists) continue;
+      WalkCell& walk = _walkCells[static_cast<std::size_t>(WalkIndex({x, y}))];
+      walk.color = cell.color;
+      walk.flags = static_cast<std::uint8_t>(kExists | (cell.matchingBlocked ? kMatchingBlocked : 0) |
+                                             (cell.validForHint ? kValidForHint : 0) |
+                                             (cell.validForHintWithFake ? kValidForHintWithFake : 0) |
+                                             (cell.validForSwapping ? kValidForSwapping : 0));
+      walk.swapSides = cell.swapSides;
+    }
 }
 
 void HintPatternFinder::ForgetKeptWalk() {
@@ -260,80 +270,103 @@ bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token
 void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration) {
   const int i = StraightIndex(side);
   const Int2 d{kStepX[i], kStepY[i]};
-  const auto beyondLast = [&](Int2 c) { return (c.x - last.x) * d.x + (c.y - last.y) * d.y > 0; };
+  // The walk goes by its place along the line, `at` (0 at `initial`), and the matching index into the walk's
+  // cells; a place past `lastAt` is beyond the line's last cell.
+  const std::int32_t lastAt = std::abs(last.x - initial.x) + std::abs(last.y - initial.y);
+  const std::ptrdiff_t step = d.x + static_cast<std::ptrdiff_t>(d.y) * _walkStride;
+  const std::ptrdiff_t first = WalkIndex(initial);
+  const WalkCell* cells = _walkCells.data();
+  const auto coordAt = [&](std::int32_t at) { return Int2{initial.x + at * d.x, initial.y + at * d.y}; };
+  // The neighbours a gap may take a piece from: every straight side but the one the walk came from, in the
+  // order of the straight sides, each with the index offset to it and the side its piece would swap towards.
+  struct Around {
+    Side side;
+    std::ptrdiff_t offset;
+    std::uint8_t swapBit;
+  };
+  std::array<Around, 3> around{};
+  std::size_t aroundCount = 0;
   const Side cameFrom = Mirror(side);
+  for (Side s : SideUtil::StraightSides) {
+    if (s == cameFrom) continue;
+    const int k = StraightIndex(s);
+    around[aroundCount++] = {s, kStepX[k] + static_cast<std::ptrdiff_t>(kStepY[k]) * _walkStride, SideBit(Mirror(s))};
+  }
 
-  Int2 coord = initial;
+  std::int32_t at = 0;
   std::int32_t chainCount = 0;
   bool hasGap = false;
-  Int2 gapCoord = initial;
+  std::int32_t gapAt = 0;
   BeadColor gapColor = BeadColor::None;
   Pending pending;
   // A chain that ends after a gap starts again from the gap, so that the gap's own piece can begin the next.
   const auto reset = [&] {
     chainCount = 0;
-    if (hasGap) coord = gapCoord;
+    if (hasGap) at = gapAt;
     hasGap = false;
     gapColor = BeadColor::None;
   };
-  const auto closeChainAndMoveTo = [&](Int2 lastCoord, Int2 next) {
-    SaveFakeCoordsData(pending, lastCoord, chainCount, side);
-    coord = next;
+  const auto closeChainAndMoveTo = [&](std::int32_t lastAtOfChain, std::int32_t next) {
+    SaveFakeCoordsData(pending, coordAt(lastAtOfChain), chainCount, side);
+    at = next;
     reset();
   };
 
   // Each gap can send the walk back once, so a line is never walked more than twice over.
-  const std::int32_t length = std::abs(last.x - initial.x) + std::abs(last.y - initial.y) + 1;
-  for (std::int32_t steps = 0; !beyondLast(coord) && steps < 3 * length + 4; ++steps) {
-    const Cell* current = CellAt(coord);
-    if (!current || !(hasGap ? current->validForHintWithFake : current->validForHint)) {
-      closeChainAndMoveTo(coord, Step(coord, side));
+  const std::int32_t length = lastAt + 1;
+  for (std::int32_t steps = 0; at <= lastAt && steps < 3 * length + 4; ++steps) {
+    const WalkCell& current = cells[first + at * step];
+    if (!(current.flags & (hasGap ? kValidForHintWithFake : kValidForHint)) || !(current.flags & kExists)) {
+      closeChainAndMoveTo(at, at + 1);
       continue;
     }
-    const BeadColor color = hasGap && gapColor != BeadColor::None ? gapColor : current->color;
-    const Int2 nextCoord = Step(coord, side);
-    const Cell* next = beyondLast(nextCoord) ? nullptr : CellAt(nextCoord);
-    if (!next) {
-      closeChainAndMoveTo(coord, nextCoord);
+    const BeadColor color = hasGap && gapColor != BeadColor::None ? gapColor : current.color;
+    const std::int32_t nextAt = at + 1;
+    const std::ptrdiff_t nextIndex = first + nextAt * step;
+    const WalkCell& next = cells[nextIndex];
+    if (nextAt > lastAt || !(next.flags & kExists)) {
+      closeChainAndMoveTo(at, nextAt);
       continue;
     }
-    if (color != BeadColor::None && next->color == color && !next->matchingBlocked && next->validForHint) {
+    if (color != BeadColor::None && next.color == color && !(next.flags & kMatchingBlocked) &&
+        (next.flags & kValidForHint)) {
       ++chainCount;
       gapColor = BeadColor::None;
-      coord = nextCoord;
+      at = nextAt;
       continue;
     }
-    if (hasGap || !next->validForSwapping || color == BeadColor::None) {
-      closeChainAndMoveTo(coord, nextCoord);
+    if (hasGap || !(next.flags & kValidForSwapping) || color == BeadColor::None) {
+      closeChainAndMoveTo(at, nextAt);
       continue;
     }
     // The next slot could take a piece of the chain's colour from one of its other sides.
     bool taken = false;
-    for (Side around : SideUtil::StraightSides) {
-      if (around == cameFrom) continue;
-      const Cell* neighbour = CellAt(Step(nextCoord, around));
-      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, Mirror(around))) continue;
-      if (around == side) {
+    for (std::size_t k = 0; k < aroundCount; ++k) {
+      const Around& a = around[k];
+      const WalkCell& neighbour = cells[nextIndex + a.offset];
+      if (!(neighbour.flags & kExists) || neighbour.color != color || !(neighbour.swapSides & a.swapBit)) continue;
+      const Int2 nextCoord = coordAt(nextAt);
+      if (a.side == side) {
         AddFakeCoordData(nextCoord, color, side, side, nextCoord, chainCount + 1);
         continue;
       }
       if (isReverseIteration && HasEntry(nextCoord, color, side)) continue;
-      pending = Pending{true, nextCoord, color, around};
+      pending = Pending{true, nextCoord, color, a.side};
       taken = true;
       break;
     }
     if (taken) {
       hasGap = true;
-      gapCoord = nextCoord;
+      gapAt = nextAt;
       gapColor = color;
       ++chainCount;
-      coord = nextCoord;
+      at = nextAt;
       continue;
     }
-    coord = nextCoord;
+    at = nextAt;
     reset();
   }
-  SaveFakeCoordsData(pending, coord, chainCount, side);
+  SaveFakeCoordsData(pending, coordAt(at), chainCount, side);
 }
 
 void HintPatternFinder::SaveFakeCoordsData(Pending& pending, Int2 lastCoord, std::int32_t chainCount,

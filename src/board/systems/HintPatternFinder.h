@@ -158,7 +158,24 @@ class HintPatternFinder {
     return static_cast<std::size_t>((c.y - _minY) * _width + (c.x - _minX));
   }
   const Cell* CellAt(Int2 c) const { return InBounds(c) && _cells[Index(c)].exists ? &_cells[Index(c)] : nullptr; }
-  bool CanSwap(const Cell* cell, Side side) const;
+
+  // What the walk reads of each cell, in one flat array with a border of absent cells around the box: a step
+  // along a line or a look at a neighbour is an index offset, with no bounds test and no pointer to follow.
+  enum WalkFlag : std::uint8_t {
+    kExists = 1,
+    kMatchingBlocked = 2,
+    kValidForHint = 4,
+    kValidForHintWithFake = 8,
+    kValidForSwapping = 16,
+  };
+  struct WalkCell {
+    BeadColor color = BeadColor::None;
+    std::uint8_t flags = 0;
+    // As Cell::swapSides.
+    std::uint8_t swapSides = 0;
+  };
+  void FillWalkCells();
+  std::ptrdiff_t WalkIndex(Int2 c) const { return (c.y - _minY + 1) * _walkStride + (c.x - _minX + 1); }
 
   SlotContainer* _slotContainer = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
@@ -169,6 +186,8 @@ class HintPatternFinder {
 
   std::int32_t _minX = 0, _maxX = -1, _minY = 0, _maxY = -1, _width = 0;
   std::vector<Cell> _cells;
+  std::vector<WalkCell> _walkCells;
+  std::int32_t _walkStride = 0;
   // The candidates of each cell, by cell index.
   std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
   // Each line's candidates as its last walk recorded them: rows (forwards, backwards), then columns. A line

@@ -199,6 +199,7 @@ void UserActionManagementSystem::Update(float) {
   _boardStabilityHandler->ResetStability();
   storage::CoreGameData& coreGameData = *_playerPrefsManager->CoreGameData;
   if (coreGameData.HasStartedLevel()) return;
+  const auto oneRecord = coreGameData.HoldSaves();
   coreGameData.SetHasStartedLevel(true);
   coreGameData.SetStartedLevelContext(_coreMetaData->CoreLevelContext);
 }

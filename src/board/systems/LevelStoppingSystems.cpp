@@ -138,6 +138,7 @@ void LevelStoppingSystem::StopGame(LevelResult result) {
 
 void LevelStoppingSystem::SetLevelFinishedFlags() {
   storage::CoreGameData& coreGameData = *_playerPrefsManager->CoreGameData;
+  const auto oneRecord = coreGameData.HoldSaves();
   coreGameData.SetHasStartedLevel(false);
   coreGameData.SetStartedLevelContext(app::CoreLevelContext::None);
 }

@@ -11,17 +11,20 @@ void MainThreadQueue::Post(std::function<void()> action) {
   if (!action) return;
   std::lock_guard lock(_mutex);
   _actions.push_back(std::move(action));
+  _queued.store(true, std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::Drain() {
   // The batch reuses its storage from drain to drain (a nested drain, which an action may start, uses its
   // own), so a frame with nothing queued allocates nothing.
+  if (!_queued.load(std::memory_order_acquire)) return 0;
   std::vector<std::function<void()>> local;
   std::vector<std::function<void()>>& batch = _draining ? local : _batch;
   {
     std::lock_guard lock(_mutex);
     if (_actions.empty()) return 0;
     batch.swap(_actions);
+    _queued.store(false, std::memory_order_relaxed);
   }
   struct Guard {
     MainThreadQueue& queue;
@@ -56,6 +59,7 @@ void MainThreadQueue::Clear() {
   {
     std::lock_guard lock(_mutex);
     dropped.swap(_actions);
+    _queued.store(false, std::memory_order_relaxed);
   }
 }
 

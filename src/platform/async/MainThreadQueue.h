@@ -1,5 +1,6 @@
 // Actions handed to the main thread. Post from any thread; the main thread drains the queue once per frame.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,9 @@ class MainThreadQueue {
  private:
   mutable std::mutex _mutex;
   std::vector<std::function<void()>> _actions;
+  // Whether `_actions` holds any, set and cleared under the lock: a drain with nothing queued, most frames,
+  // reads this and takes no lock.
+  std::atomic<bool> _queued{false};
   std::vector<std::function<void()>> _batch;  // the drain's actions; main thread only
   bool _draining = false;
 };

@@ -53,6 +53,7 @@ void AudioSource::Play() {
   _paused = false;
   _playing = clip;
   Begin(0.0f);
+  WakeUpdates();
 }
 
 void AudioSource::PlayDelayed(float delay) {
@@ -68,6 +69,7 @@ void AudioSource::PlayDelayed(float delay) {
   _state = State::Delayed;
   _delay = delay;
   _time = 0.0f;
+  WakeUpdates();
 }
 
 void AudioSource::Begin(float startTime) {
@@ -99,6 +101,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   OneShot shot;
   shot.clip = std::move(oneShot);
   shot.volumeScale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
+  if (_state == State::Stopped && _oneShots.empty()) {
+    // The first voice of a silent source: the rate it starts at is the one sent. (A resting source's Update
+    // no longer takes the rate each frame.)
+    _sentRate = Rate();
+    _sentPaused = _paused;
+    WakeUpdates();
+  }
   const float gain = EffectiveVolume() * shot.volumeScale;
   Record(AudioEventType::PlayOneShot, shot.clip.get(), gain, false);
   shot.voice = AudioOutput::StartVoice(*shot.clip, 0.0f, gain, Rate(), false);
@@ -192,9 +201,10 @@ void AudioSource::OnDisable() {
 void AudioSource::Update() {
   if (_paused) return;
   if (_state == State::Stopped && _oneShots.empty()) {
-    // Nothing sounds: no clock to advance and no voice to update, so an idle source costs next to nothing.
+    // Nothing sounds: no clock to advance and no voice to update. The source rests until something plays.
     _sentRate = Rate();
     _sentPaused = false;
+    RestUpdates();
     return;
   }
   const float step = Seconds(core::Time::UnscaledDeltaTime()) * Rate();

@@ -35,6 +35,14 @@ class Component : public Object {
  protected:
   Component() = default;
 
+  // A component with nothing to do in its Update for a while can rest: the engine then passes over it in the
+  // Update step with one flag test, and no call, until it wakes. It keeps its place among the others, so once
+  // awake it runs in the order it always did; woken before its turn in a frame's Update step, it runs in that
+  // step.
+  void RestUpdates() { _updatesResting = true; }
+  void WakeUpdates() { _updatesResting = false; }
+  bool UpdatesResting() const { return _updatesResting; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -63,6 +71,7 @@ class Component : public Object {
   bool _started = false;
   bool _startQueued = false;
   bool _live = false;  // OnEnable has run and OnDisable has not
+  bool _updatesResting = false;
 };
 
 }  // namespace tilvane::engine

@@ -225,6 +225,7 @@ void Engine::FlushActivations() {
 }
 
 void Engine::RunStarts() {
+  if (_pendingStart.empty()) return;
   std::vector<Component*> starting;
   starting.swap(_pendingStart);
   for (Component* c : starting) {
@@ -241,11 +242,13 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   ComponentList& list = _lists[id];
   // Components added by the step itself wait for the next frame.
   const std::size_t count = list.items.size();
+  if (count == 0) return;
   bool learned = false;
   ++_iterating;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list.items[i];
     if (!c || !c->_live || !c->_started || c->IsDestroying()) continue;
+    if (bit == Component::kUpdateStep && c->_updatesResting) continue;
     // Called by name rather than through the member pointer: a plain virtual call, no pointer to resolve.
     switch (bit) {
       case Component::kUpdateStep: Guard(*c, name, [c] { c->Update(); }); break;

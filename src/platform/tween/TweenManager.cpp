@@ -45,6 +45,7 @@ void TweenManager::Update() { Update(core::Time::DeltaTime(), core::Time::Unscal
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   if (_updating) return;  // a callback that drives frames itself would run tweens twice
+  if (_active.empty() && _pending.empty()) return;  // nothing to run, nothing to prune
   Scope scope;
   _updating = true;
   // Tweens made since the last update join now; those made during this one wait for the next.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,35 @@ TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheClip) {
   EXPECT_TRUE(shots.IsPlaying());
   harness.RunFor(0.15);
   EXPECT_FALSE(shots.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ASourceLeftSilentForAWhileSoundsForTheWholeClipHoweverItIsStartedAgain) {
+  struct Case {
+    const char* how;
+    std::function<void(AudioSource&)> start;
+    double sounds;  // seconds from the start until the clip's end is recorded
+  };
+  const std::vector<Case> cases = {
+      {"Play", [](AudioSource& s) { s.Play(); }, 0.5},
+      {"PlayDelayed", [](AudioSource& s) { s.PlayDelayed(0.2f); }, 0.7},
+      {"PlayOneShot", [](AudioSource& s) { s.PlayOneShot(AudioClip::Find("pop")); }, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    AudioOutput::Reset();
+    auto& s = Source("pop", c.how);
+    for (int round = 0; round < 2; ++round) {
+      harness.RunFor(0.5);  // silent: nothing to record
+      EXPECT_FALSE(s.IsPlaying());
+      const std::size_t ends = Recorder().Count(AudioEventType::End, "pop");
+      c.start(s);
+      harness.RunFor(c.sounds - 0.05);
+      EXPECT_TRUE(s.IsPlaying()) << "round " << round;
+      harness.RunFor(0.1);
+      EXPECT_FALSE(s.IsPlaying()) << "round " << round;
+      EXPECT_EQ(Recorder().Count(AudioEventType::End, "pop"), ends + 1) << "round " << round;
+    }
+  }
 }
 
 TEST_F(AudioSourceTest, ALoopPlaysUntilStoppedAndStopSilencesOneShotsToo) {

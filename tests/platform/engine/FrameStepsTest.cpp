@@ -130,6 +130,81 @@ TEST_F(HarnessTest, StepsRunInTheOrderComponentsWereAddedAmongIdleOnesAndAfterRe
   EXPECT_EQ(journal, (Journal{"1.Update", "3.Update", "5.Update", "7.Update", "9.Update", "11.Update", "12.Update"}));
 }
 
+// Rests when it has run `runs` times; whoever holds it may wake it.
+class Rests final : public Named {
+ public:
+  Rests(Journal& journal, std::string name, int runs) : Named(journal, std::move(name)), _runs(runs) {}
+  void Wake(int runs) {
+    _runs = runs;
+    WakeUpdates();
+  }
+  bool Resting() const { return UpdatesResting(); }
+
+ protected:
+  void Update() override {
+    Note("Update");
+    if (--_runs <= 0) RestUpdates();
+  }
+
+ private:
+  int _runs;
+};
+
+// Wakes its sleeper in the frames it is told to.
+class Waker final : public Named {
+ public:
+  Waker(Journal& journal, std::string name) : Named(journal, std::move(name)) {}
+  Rests* sleeper = nullptr;
+  int wakeInFrame = -1;
+  int frame = 0;
+
+ protected:
+  void Update() override {
+    if (++frame == wakeInFrame && sleeper) sleeper->Wake(1);
+  }
+};
+
+TEST_F(HarnessTest, AResterIsPassedOverUntilWokenAndThenRunsInItsOldPlace) {
+  Journal journal;
+  auto& earlyWaker = GameObject::Create("EarlyWaker").AddComponent<Waker>(journal, "early");
+  GameObject::Create("Before").AddComponent<Updates>(journal, "before");
+  auto& rester = GameObject::Create("Rester").AddComponent<Rests>(journal, "r", 2);
+  GameObject::Create("After").AddComponent<Updates>(journal, "after");
+  auto& lateWaker = GameObject::Create("LateWaker").AddComponent<Waker>(journal, "late");
+  earlyWaker.sleeper = lateWaker.sleeper = &rester;
+  harness.RunFrames(2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 2);
+  EXPECT_TRUE(rester.Resting());
+
+  journal.clear();
+  harness.RunFrames(3);
+  EXPECT_EQ(journal, (Journal{"before.Update", "after.Update", "before.Update", "after.Update", "before.Update",
+                              "after.Update"}))
+      << "a resting component is not called";
+
+  // Woken before its turn, it runs in that frame, between the same neighbours as before.
+  earlyWaker.wakeInFrame = earlyWaker.frame + 1;
+  journal.clear();
+  harness.RunFrames(2);
+  EXPECT_EQ(journal, (Journal{"before.Update", "r.Update", "after.Update", "before.Update", "after.Update"}));
+
+  // Woken after its turn, it runs from the next frame.
+  lateWaker.wakeInFrame = lateWaker.frame + 1;
+  journal.clear();
+  harness.RunFrames(2);
+  EXPECT_EQ(journal, (Journal{"before.Update", "after.Update", "before.Update", "r.Update", "after.Update"}));
+
+  // Disabled while resting and enabled again, it still rests until woken.
+  rester.SetEnabled(false);
+  harness.RunFrames(1);
+  rester.SetEnabled(true);
+  journal.clear();
+  harness.RunFrames(1);
+  EXPECT_EQ(journal, (Journal{"before.Update", "after.Update"}));
+  EXPECT_EQ(harness.Engine().ComponentsVisitedBy(Engine::FrameStep::Update), 5u)
+      << "a resting component keeps its place in the list";
+}
+
 struct IShape {
   virtual ~IShape() = default;
   virtual int Corners() const = 0;
