@@ -89,7 +89,8 @@ void BaseHitActivationSystem::Update(float dt) {
 
 void BaseHitActivationSystem::ActiveSlotHit(Slot* target) {
   Wake();
-  _pendingSlotsToHit.push_back(target); }
+  _pendingSlotsToHit.push_back(target);
+}
 void BaseHitActivationSystem::ActiveTilesMandatoryFullHit(Slot* target) {
   Wake();
   _pendingTilesToMandatoryFullHit.push_back(target);
