@@ -67,9 +67,10 @@ void CarpetSystem::Update(float) {
 
 void CarpetSystem::SpreadCarpets() {
   for (const auto& [slot, causes] : _hitData->SlotHitsToCauses) {
-    if (!slot || HasCarpet(slot) || !IsSpreadingHit(*slot)) continue;
+    if (!slot || HasCarpet(slot)) continue;
+    // The causes before the hit lists: few causes carry carpet, and the lists are walked whole for each cell.
     if (!std::any_of(causes.begin(), causes.end(), [](const Slot* cause) { return HasCarpet(cause); })) continue;
-    if (slot->CanAddCarpet()) AddCarpet(*slot);
+    if (IsSpreadingHit(*slot) && slot->CanAddCarpet()) AddCarpet(*slot);
   }
   if (!_addedCarpets.empty()) {
     _tileBorderPresentationHandler->SetupAllBorders(_allCarpets);

@@ -32,7 +32,11 @@ std::optional<TargetItem> CombinationExplosiveTargetSystem::GoalOf(ExplosionType
 }
 
 void CombinationExplosiveTargetSystem::Update(float) {
-  if (!_explosionActivationData->ActivatedCombinations().empty()) CountCombinations();
+  if (_explosionActivationData->ActivatedCombinations().empty()) {
+    SleepUntilChanged(_explosionActivationData->Writes());
+    return;
+  }
+  CountCombinations();
 }
 
 void CombinationExplosiveTargetSystem::CountCombinations() {

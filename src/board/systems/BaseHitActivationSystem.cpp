@@ -63,13 +63,16 @@ void BaseHitActivationSystem::Initialize() {
 }
 
 void BaseHitActivationSystem::Update(float dt) {
-  // Most steps bring no request: nothing to count down and nothing to pass on.
+  // Most steps bring no request: nothing to count down and nothing to pass on, so the queue sleeps until the
+  // next request wakes it.
   if (_pendingSlotsToHit.empty() && _pendingTilesToMandatoryFullHit.empty() && _pendingItemStacksToHit.empty() &&
       _pendingItemStacksToFullHit.empty() && _pendingItemStacksToMandatoryFullHit.empty() &&
       _pendingDelayedSlotsToHit.empty() && _pendingDelayedTilesToMandatoryFullHit.empty() &&
       _pendingDelayedItemStacksToHit.empty() && _pendingDelayedItemStacksToFullHit.empty() &&
-      _pendingDelayedItemStacksToMandatoryFullHit.empty())
+      _pendingDelayedItemStacksToMandatoryFullHit.empty()) {
+    SleepUntilWoken();
     return;
+  }
   CountDown(_pendingDelayedSlotsToHit, _pendingSlotsToHit, dt);
   CountDown(_pendingDelayedItemStacksToHit, _pendingItemStacksToHit, dt);
   CountDown(_pendingDelayedItemStacksToFullHit, _pendingItemStacksToFullHit, dt);
@@ -84,33 +87,45 @@ void BaseHitActivationSystem::Update(float dt) {
   PassOn(_pendingItemStacksToMandatoryFullHit, lists.ItemStacksToMandatoryFullHit);
 }
 
-void BaseHitActivationSystem::ActiveSlotHit(Slot* target) { _pendingSlotsToHit.push_back(target); }
+void BaseHitActivationSystem::ActiveSlotHit(Slot* target) {
+  Wake();
+  _pendingSlotsToHit.push_back(target);
+}
 void BaseHitActivationSystem::ActiveTilesMandatoryFullHit(Slot* target) {
+  Wake();
   _pendingTilesToMandatoryFullHit.push_back(target);
 }
 void BaseHitActivationSystem::ActiveItemStackHit(const std::shared_ptr<ItemStack>& target) {
+  Wake();
   _pendingItemStacksToHit.push_back(target);
 }
 void BaseHitActivationSystem::ActiveItemStackFullHit(const std::shared_ptr<ItemStack>& target) {
+  Wake();
   _pendingItemStacksToFullHit.push_back(target);
 }
 void BaseHitActivationSystem::ActiveItemStackMandatoryFullHit(const std::shared_ptr<ItemStack>& target) {
+  Wake();
   _pendingItemStacksToMandatoryFullHit.push_back(target);
 }
 void BaseHitActivationSystem::ActiveDelayedSlotHit(Slot* target, float delay) {
+  Wake();
   _pendingDelayedSlotsToHit.emplace_back(target, delay);
 }
 void BaseHitActivationSystem::ActiveDelayedTilesMandatoryFullHit(Slot* target, float delay) {
+  Wake();
   _pendingDelayedTilesToMandatoryFullHit.emplace_back(target, delay);
 }
 void BaseHitActivationSystem::ActiveDelayedItemStackHit(const std::shared_ptr<ItemStack>& target, float delay) {
+  Wake();
   _pendingDelayedItemStacksToHit.emplace_back(target, delay);
 }
 void BaseHitActivationSystem::ActiveDelayedItemStackFullHit(const std::shared_ptr<ItemStack>& target, float delay) {
+  Wake();
   _pendingDelayedItemStacksToFullHit.emplace_back(target, delay);
 }
 void BaseHitActivationSystem::ActiveDelayedItemStackMandatoryFullHit(const std::shared_ptr<ItemStack>& target,
                                                                      float delay) {
+  Wake();
   _pendingDelayedItemStacksToMandatoryFullHit.emplace_back(target, delay);
 }
 

@@ -51,6 +51,8 @@ void ExplosionActivationSystem::Initialize() {
   GameplaySystem::Initialize();
   _explosionActivationData = &GetFrameData<ExplosionActivationData>();
   _userActionData = &GetFrameData<UserActionData>();
+  // Both records give this system work: one count follows them.
+  _explosionActivationData->ShareWriteCountWith(*_userActionData);
   _collectiveItemsData = &GetSessionData<CollectiveItemsData>();
   _explosiveToProcess.reserve(3);
   _combinationExplosiveToProcess.reserve(3);
@@ -65,7 +67,11 @@ void ExplosionActivationSystem::Update(float dt) {
     for (auto& [slot, types] : _processedExplosives) types.clear();
     _anyProcessed = false;
   }
-  if (HasNothingToDetermine()) return;
+  if (HasNothingToDetermine()) {
+    // Until the records are written or a handler hands something in, every step would come here again.
+    SleepUntilChanged(_explosionActivationData->Writes());
+    return;
+  }
   for (DelayedExplosionHitData& scheduled : _scheduledExplosiveActivations) scheduled.Delay -= dt;
   for (DelayedPossibleExplosionHitData& possible : _scheduledPossibleExplosions) possible.Delay -= dt;
 
@@ -218,6 +224,8 @@ bool ExplosionActivationSystem::IsProcessed(Slot* slot, ExplosionType type) cons
 }
 
 void ExplosionActivationSystem::MarkProcessed(Slot* slot, ExplosionType type) {
+  // The next step forgets the marks, also when it has nothing else to do.
+  Wake();
   std::vector<ExplosionType>& types = _processedExplosives[slot];
   _anyProcessed = true;
   if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
@@ -283,6 +291,7 @@ void ExplosionActivationSystem::AddSlotToHit(Slot* slot, const SlotSet& causeSlo
       std::any_of(_scheduledPossibleExplosions.begin(), _scheduledPossibleExplosions.end(),
                   [slot](const DelayedPossibleExplosionHitData& p) { return p.ExplosionProcessingData->Slot == slot; });
   if (delay > 0.0f && !alreadyWaiting && !IsProcessed(slot, type)) {
+    Wake();
     _scheduledPossibleExplosions.emplace_back(std::make_shared<ExplosionProcessingData>(slot, std::move(causes)),
                                               delay, hitCause,
                                               std::vector<Side>(sidesToExplode.begin(), sidesToExplode.end()));
@@ -301,6 +310,7 @@ void ExplosionActivationSystem::AddSlotToNonExplosiveHit(Slot* slot, HitCause hi
 
 void ExplosionActivationSystem::AddDelayedExplosion(Slot* slot, const SlotSet& causeSlots,
                                                     ExplosionType explosionType, float delay) {
+  Wake();
   _scheduledExplosiveActivations.emplace_back(
       std::make_shared<ExplosionProcessingData>(slot, std::make_shared<SlotSet>(causeSlots), 0, explosionType), delay);
 }

@@ -56,7 +56,12 @@ Slot* SwapSystem::DetermineDestinationSlot(const RequestedSwapData& swapData) co
 }
 
 void SwapSystem::Update(float) {
-  if (!_userActionData->RequestedSwaps.empty()) ExecuteRequestedSwaps();
+  // Only a swap request gives work, and it is written to the player's actions.
+  if (_userActionData->RequestedSwaps.empty()) {
+    SleepUntilChanged(_userActionData->Writes());
+    return;
+  }
+  ExecuteRequestedSwaps();
 }
 
 void SwapSystem::ExecuteRequestedSwaps() {
@@ -105,7 +110,11 @@ void SwapRestorationSystem::Initialize() {
 }
 
 void SwapRestorationSystem::Update(float) {
-  if (!_userActionData->ExecutedSwaps.empty()) CheckExecutedSwaps();
+  if (_userActionData->ExecutedSwaps.empty()) {
+    SleepUntilChanged(_userActionData->Writes());
+    return;
+  }
+  CheckExecutedSwaps();
 }
 
 void SwapRestorationSystem::CheckExecutedSwaps() {
@@ -194,7 +203,10 @@ void UserActionManagementSystem::Initialize() {
 void UserActionManagementSystem::Update(float) {
   const auto moves = static_cast<std::int32_t>(_userActionData->SuccessfulTaps.size() +
                                                _userActionData->SuccessfulSwaps.size());
-  if (moves == 0) return;
+  if (moves == 0) {
+    SleepUntilChanged(_userActionData->Writes());
+    return;
+  }
   _userActionData->SetMoves(moves);
   _boardStabilityHandler->ResetStability();
   storage::CoreGameData& coreGameData = *_playerPrefsManager->CoreGameData;

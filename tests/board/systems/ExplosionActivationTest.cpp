@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,55 @@ TEST_F(ExplosionActivationTest, ACellFiresAgainAfterStepsWithNothingToFire) {
   board.Plant({2, 2}, ExplosionType::Bomb);
   board.Explosions().TryAddExplosiveToHit(board.StackAt({2, 2}), std::make_shared<SlotSet>(), 0, 0.0f);
   EXPECT_TRUE(board.Step().ExplosionsHitData().empty()) << "handed in outside a step";
+}
+
+// A step with nothing to fire puts the system to sleep, and the end of the step leaves it asleep; every way of
+// giving it work wakes it, so the scheduler runs its next step as it would have run it awake.
+TEST_F(ExplosionActivationTest, ItSleepsAfterAStepWithNothingToFireAndEachWayOfGivingItWorkWakesIt) {
+  struct Case {
+    const char* what;
+    std::function<void(ExplosionTestBoard&)> give;
+  };
+  const std::vector<Case> cases = {
+      {"a piece handed in",
+       [](ExplosionTestBoard& b) {
+         b.Plant({4, 4}, ExplosionType::Bomb);
+         b.Frame<ExplosionActivationData>().TargetItemStacksToCauses[b.StackAt({4, 4})] = {};
+       }},
+      {"a delay handed in",
+       [](ExplosionTestBoard& b) {
+         b.Frame<ExplosionActivationData>().DelayedExplosionHitData.emplace_back(nullptr, 1.0f);
+       }},
+      {"a tap", [](ExplosionTestBoard& b) { b.Frame<UserActionData>().RequestedTaps.push_back(b.StackAt({0, 0})); }},
+      {"a swap", [](ExplosionTestBoard& b) { b.Swap({0, 0}, {1, 0}); }},
+      {"a delayed explosion",
+       [](ExplosionTestBoard& b) {
+         b.Explosions().AddDelayedExplosion(&b.SlotAt({4, 4}), {}, ExplosionType::VerticalRocket, 0.25f);
+       }},
+      {"an explosive hit",
+       [](ExplosionTestBoard& b) {
+         b.Plant({2, 2}, ExplosionType::Bomb);
+         b.Explosions().TryAddExplosiveToHit(b.StackAt({2, 2}), std::make_shared<SlotSet>(), 0, 0.0f);
+       }},
+      {"a delayed explosive hit",
+       [](ExplosionTestBoard& b) {
+         b.Plant({2, 2}, ExplosionType::Bomb);
+         b.Explosions().TryAddExplosiveToMandatoryFullHit(b.StackAt({2, 2}), std::make_shared<SlotSet>(), 0, 0.3f);
+       }},
+      {"a delayed hit on an explosive's cell",
+       [](ExplosionTestBoard& b) {
+         b.Plant({2, 2}, ExplosionType::Bomb);
+         b.Explosions().AddSlotToHit(&b.SlotAt({2, 2}), {}, HitCause::None, 0, 0.3f, {});
+       }},
+  };
+  for (const Case& c : cases) {
+    ExplosionTestBoard board;
+    EXPECT_TRUE(board.Step().ExplosionsHitData().empty());
+    board.EndFrame();
+    ASSERT_TRUE(board.Explosions().IsAsleep()) << c.what;
+    c.give(board);
+    EXPECT_FALSE(board.Explosions().IsAsleep()) << c.what;
+  }
 }
 
 TEST_F(ExplosionActivationTest, APieceWhoseCellIsLockedTooCountsAsFiredButOneWithOnlyItsStackLockedFires) {

@@ -95,9 +95,15 @@ TEST_F(HitActivationTest, EachRequestLandsTwiceInItsOwnListOfItsOwnQueue) {
                              Queue{"mechanic", mechanic, hits.MechanicRequests()}}) {
     for (const RequestCase& rc : cases) {
       board.EndFrame();
+      // With nothing asked, both queues sleep; a request wakes its own queue only.
+      general.Update(0.02f);
+      mechanic.Update(0.02f);
+      ASSERT_TRUE(general.IsAsleep() && mechanic.IsAsleep()) << queue.name << " " << rc.name;
       // Not merged: a target asked for twice is passed on twice.
       rc.request(queue.system, &board.SlotAt({0, 0}), a);
       rc.request(queue.system, &board.SlotAt({0, 0}), a);
+      EXPECT_FALSE(queue.system.IsAsleep()) << queue.name << " " << rc.name;
+      EXPECT_NE(general.IsAsleep(), mechanic.IsAsleep()) << queue.name << " " << rc.name;
       general.Update(0.02f);
       mechanic.Update(0.02f);
       EXPECT_EQ(rc.list(queue.lists), 2u) << queue.name << " " << rc.name;

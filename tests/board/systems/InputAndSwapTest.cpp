@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoreMetaData.h"
@@ -157,6 +160,37 @@ TEST_F(InputAndSwapTest, ASpecialPieceSwappedWithoutAMatchIsOneMoveAndMarksTheLe
   EXPECT_TRUE(At(0).IsFullyFree() && At(1).IsFullyFree());
   EXPECT_TRUE(prefs.CoreGameData->HasStartedLevel());
   EXPECT_EQ(prefs.CoreGameData->StartedLevelContext(), app::CoreLevelContext::NL);
+}
+
+// On a quiet board the swap, restoration and move-counting systems sleep, and the end of the step leaves them
+// asleep; whatever is written to the player's actions wakes all three for the step that reads it.
+TEST_F(InputAndSwapTest, TheSwapSystemsSleepUntilThePlayersActionsAreWritten) {
+  const GameplaySystem* systems[] = {&scope.Get<SwapSystem>(), &scope.Get<SwapRestorationSystem>(),
+                                     &scope.Get<UserActionManagementSystem>()};
+  auto asleep = [&] {
+    int count = 0;
+    for (const GameplaySystem* system : systems) count += system->IsAsleep() ? 1 : 0;
+    return count;
+  };
+  const std::shared_ptr<ItemStack> stack = At(0).CurrentItemStack;
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"a swap through the input", [&] {
+         Swap(0, Side::Right);
+         input().Update(0.1f);
+       }},
+      {"an executed swap",
+       [&] { actions().ExecutedSwaps.push_back(std::make_shared<ExecutedSwapData>(&At(2), &At(3))); }},
+      {"a tap that fired", [&] { actions().SuccessfulTaps.push_back(stack); }},
+  };
+  for (const auto& [what, write] : writes) {
+    scope.Get<FrameDataContainer>().Clear();
+    Step();
+    scope.Get<FrameDataContainer>().Clear();
+    ASSERT_EQ(asleep(), 3) << what;
+    write();
+    EXPECT_EQ(asleep(), 0) << what;
+    Step();
+  }
 }
 
 TEST_F(InputAndSwapTest, BoostersAreRefusedWhileTheBoardInputIsLocked) {

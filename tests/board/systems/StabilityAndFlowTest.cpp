@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,48 @@ TEST_F(StabilityTest, OneWalkGivesBothAnswersForEveryMixOfCellStates) {
       EXPECT_EQ(both.byItemStacks, byStacks) << where;
       EXPECT_EQ(both.bySlots, bySlots) << where;
     }
+  }
+}
+
+// A wider region changed a cell or two at a time: the walk starts from the cells that held the answers last
+// time, so it must still find a held cell anywhere else in the region, and let go of one that was freed.
+TEST(StabilityWalkTest, AnswersFollowEveryChangeWhereverTheHoldingCellsLie) {
+  testing::BoardTestScope scope{8, 2};
+  scope.Container().BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
+  scope.AddBlock(0, 0, 8, 2);
+  scope.FinishBoard();
+  scope.FillEveryCell(ItemType::BlueBead);
+  auto& handler = scope.Get<BoardStabilityHandler>();
+  ItemModel bead;
+  bead.itemType = ItemType::BlueBead;
+  bead.layer = 1;
+  const ItemModel* beads[] = {&scope.OwnItemModel(bead)};
+  const std::vector<Slot*>& cells = scope.Slots().GetCurrentRegionSlots();
+  ASSERT_EQ(cells.size(), 16u);
+  std::mt19937 random(5);
+  for (int round = 0; round < 600; ++round) {
+    // Mostly frees a cell, so that the answers keep coming back to true and the holding cells keep moving.
+    for (int changes = 1 + static_cast<int>(random() % 2); changes > 0; --changes) {
+      Slot& slot = *cells[random() % cells.size()];
+      slot.Unlock();
+      const unsigned kind = random() % 8;
+      std::shared_ptr<ItemStack> stack = kind == 5 ? nullptr
+                                         : kind == 4 ? ItemStack::CreateItemStack()
+                                                     : ItemStack::CreateItemStack(beads);
+      if (kind == 1 || kind == 4) stack->Lock(LockCause::Gravity);
+      slot.SetCurrentItemStack(stack);
+      if (kind == 2) slot.Lock(LockCause::Hit);
+    }
+    bool byStacks = true;
+    bool bySlots = true;
+    for (const Slot* slot : cells) {
+      byStacks = byStacks && slot->IsItemStackFree();
+      bySlots = bySlots && slot->IsFullyFree();
+    }
+    const BoardStabilityHandler::RegionStability both = handler.StabilityOfRegion();
+    ASSERT_EQ(both.byItemStacks, byStacks) << "round " << round;
+    ASSERT_EQ(both.bySlots, bySlots) << "round " << round;
+    ASSERT_EQ(handler.IsStableByItemStacks(), byStacks) << "round " << round;
   }
 }
 

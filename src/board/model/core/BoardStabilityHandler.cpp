@@ -31,55 +31,60 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
     _regionTracked =
         std::all_of(slots.begin(), slots.end(), [revision](const Slot* slot) { return slot->Revision() == revision; });
     _answers = {};
+    _heldByStackAt = _heldByCellAt = 0;
   }
   if (!_regionTracked) return nullptr;
-  if (_answers.revision != revision->Value()) _answers = {revision->Value(), false, false, {}};
+  if (_answers.revision != revision->Value()) _answers = {revision->Value(), false, {}};
   return &_answers;
 }
 
-bool BoardStabilityHandler::IsStableByItemStacks() const {
-  Answers* answers = CachedAnswers();
-  if (answers && answers->knowsByItemStacks) return answers->stability.byItemStacks;
-  const auto& slots = _slotContainer->GetCurrentRegionSlots();
-  const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsItemStackFree(); });
-  if (answers) {
-    answers->knowsByItemStacks = true;
-    answers->stability.byItemStacks = stable;
-  }
-  return stable;
-}
+bool BoardStabilityHandler::IsStableByItemStacks() const { return StabilityOfRegion().byItemStacks; }
 
-bool BoardStabilityHandler::IsStableBySlots() const {
-  Answers* answers = CachedAnswers();
-  if (answers && answers->knowsBySlots) return answers->stability.bySlots;
-  const auto& slots = _slotContainer->GetCurrentRegionSlots();
-  const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsFullyFree(); });
-  if (answers) {
-    answers->knowsBySlots = true;
-    answers->stability.bySlots = stable;
-  }
-  return stable;
-}
+bool BoardStabilityHandler::IsStableBySlots() const { return StabilityOfRegion().bySlots; }
 
 BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion() const {
   Answers* answers = CachedAnswers();
-  if (answers && answers->knowsByItemStacks && answers->knowsBySlots) [[likely]]
+  if (answers && answers->known) [[likely]]
     return answers->stability;
+  const std::vector<Slot*>& slots = _slotContainer->GetCurrentRegionSlots();
+  const std::size_t count = slots.size();
   // A cell is fully free when its own lock is and its stack is free or empty; the stack's lock is read once
-  // for both answers, and the walk ends once both are false.
-  RegionStability stability;
-  for (const Slot* slot : _slotContainer->GetCurrentRegionSlots()) {
+  // for both answers.
+  const auto stackHolds = [](const Slot* slot) {
     const ItemStack* stack = slot->CurrentItemStack.get();
-    const bool stackFree = !stack || stack->IsFree();
-    if (stackFree) {
-      if (!slot->IsFree()) stability.bySlots = false;
-    } else {
-      stability.byItemStacks = false;
-      if (stability.bySlots && (!slot->IsFree() || !stack->IsDepleted())) stability.bySlots = false;
+    return stack && !stack->IsFree();
+  };
+  const auto cellHolds = [](const Slot* slot) {
+    const ItemStack* stack = slot->CurrentItemStack.get();
+    return !slot->IsFree() || (stack && !stack->IsFree() && !stack->IsDepleted());
+  };
+  // On a moving board the cells that held each answer down in the last walk mostly still do: they are looked
+  // at first, and a walk is needed only for an answer whose cell has let go.
+  RegionStability stability;
+  if (_heldByStackAt < count && stackHolds(slots[_heldByStackAt])) stability.byItemStacks = false;
+  if (_heldByCellAt < count && cellHolds(slots[_heldByCellAt])) stability.bySlots = false;
+  if (stability.byItemStacks || stability.bySlots) {
+    // From the first cell that let go, round the region; it ends once both answers are false.
+    std::size_t start = std::min(stability.byItemStacks ? _heldByStackAt : count,
+                                 stability.bySlots ? _heldByCellAt : count);
+    if (start >= count) start = 0;
+    for (std::size_t step = 0; step < count; ++step) {
+      const std::size_t i = start + step < count ? start + step : start + step - count;
+      const Slot* slot = slots[i];
+      const ItemStack* stack = slot->CurrentItemStack.get();
+      const bool stackFree = !stack || stack->IsFree();
+      if (!stackFree && stability.byItemStacks) {
+        stability.byItemStacks = false;
+        _heldByStackAt = i;
+      }
+      if (stability.bySlots && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()))) {
+        stability.bySlots = false;
+        _heldByCellAt = i;
+      }
+      if (!stability.byItemStacks && !stability.bySlots) break;
     }
-    if (!stability.byItemStacks && !stability.bySlots) break;
   }
-  if (answers) *answers = {answers->revision, true, true, stability};
+  if (answers) *answers = {answers->revision, true, stability};
   return stability;
 }
 

@@ -63,8 +63,7 @@ class BoardStabilityHandler : public di::IInitializable {
  private:
   struct Answers {
     std::uint64_t revision = 0;
-    bool knowsByItemStacks = false;
-    bool knowsBySlots = false;
+    bool known = false;
     RegionStability stability;
   };
   // The answers of the current revision; none when the region has cells that do not follow it.
@@ -75,6 +74,9 @@ class BoardStabilityHandler : public di::IInitializable {
   mutable const Slot* const* _trackedRegionData = nullptr;
   mutable std::size_t _trackedRegionSize = 0;
   mutable bool _regionTracked = false;
+  // Where in the region the last walk found a locked stack and a cell not fully free.
+  mutable std::size_t _heldByStackAt = 0;
+  mutable std::size_t _heldByCellAt = 0;
 
   SlotContainer* _slotContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;

@@ -1,5 +1,6 @@
 #include "board/model/core/ExplosionActivationData.h"
 
+#include "board/model/core/UserActionData.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 
@@ -11,13 +12,17 @@ ExplosionActivationData::ExplosionActivationData() {
   TargetItemStacksToCauses.reserve(32);
 }
 
+void ExplosionActivationData::ShareWriteCountWith(UserActionData& userActions) { userActions.CountWritesOn(_writes); }
+
 void ExplosionActivationData::Clear() {
-  _explosionsHitData.clear();
-  DelayedExplosionHitData.clear();
-  TargetItemStacksToCauses.clear();
-  RainbowItemStacksToHit.clear();
-  RainbowActivatedSlotsToCauses.clear();
-  _activatedCombinations.clear();
+  if (!_explosionsHitData.empty()) _explosionsHitData.clear();
+  if (!RainbowItemStacksToHit.empty()) RainbowItemStacksToHit.clear();
+  if (!RainbowActivatedSlotsToCauses.empty()) RainbowActivatedSlotsToCauses.clear();
+  if (_writes == _clearedAt) return;
+  DelayedExplosionHitData.Forget();
+  TargetItemStacksToCauses.Forget();
+  _activatedCombinations.Forget();
+  _clearedAt = _writes;
 }
 
 }  // namespace tilvane::board

@@ -24,13 +24,26 @@ UserActionData::UserActionData() {
   SuccessfulTaps.reserve(4);
 }
 
+void UserActionData::CountWritesOn(std::uint64_t& writes) {
+  writes += *_counter + 1;
+  _counter = &writes;
+  _clearedAt = ~std::uint64_t{0};
+  RequestedSwaps.CountOn(writes);
+  ExecutedSwaps.CountOn(writes);
+  SuccessfulSwaps.CountOn(writes);
+  RequestedTaps.CountOn(writes);
+  SuccessfulTaps.CountOn(writes);
+}
+
 void UserActionData::Clear() {
-  RequestedSwaps.clear();
-  ExecutedSwaps.clear();
-  SuccessfulSwaps.clear();
-  RequestedTaps.clear();
-  SuccessfulTaps.clear();
+  if (*_counter == _clearedAt) return;
+  RequestedSwaps.Forget();
+  ExecutedSwaps.Forget();
+  SuccessfulSwaps.Forget();
+  RequestedTaps.Forget();
+  SuccessfulTaps.Forget();
   _moves = 0;
+  _clearedAt = *_counter;
 }
 
 void MatchData::Clear() {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board/model/core/CollectiveItemsData.h"
+#include "board/model/core/ExplosionActivationData.h"
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/TestModels.h"
@@ -69,6 +71,68 @@ TEST(RecordContainerTest, ClearingFollowsEachRecordsRule) {
   EXPECT_TRUE(frameStability.HasChangesInItemStack);  // the hint search resets it itself
   EXPECT_FALSE(actions.IsAnyActionDoneByUser());
   EXPECT_EQ(actions.Moves(), 0);
+}
+
+// The player's actions and the explosion record count every write, so that systems reading only them can sleep
+// until one comes; the end-of-step clearing empties them without counting. Once the two share a count, a write
+// to either moves it.
+TEST(RecordContainerTest, EveryWriteToThePlayersActionsOrTheExplosionsMovesTheCountAndClearingDoesNot) {
+  testing::BoardTestScope scope{1, 1};
+  scope.AddBlock(0, 0, 1, 1);
+  scope.FinishBoard();
+  auto& actions = scope.Frame<UserActionData>();
+  auto& explosions = scope.Frame<ExplosionActivationData>();
+  ItemModel& bomb = scope.OwnItemModel(test::Plain(ItemType::Bomb));
+  bomb.explosionType = ExplosionType::Bomb;
+  const std::shared_ptr<ItemStack> stack = ItemStack::CreateItemStack();
+  Slot* slot = &scope.Slots().Get({0, 0});
+  const CombinationExplosionProcessingData combination(slot, stack->AddItem(bomb), stack->AddItem(bomb));
+  const std::vector<std::pair<const char*, std::function<void()>>> actionWrites = {
+      {"requested swap",
+       [&] { actions.RequestedSwaps.push_back(std::make_shared<RequestedSwapData>(stack, Side::Top)); }},
+      {"executed swap", [&] { actions.ExecutedSwaps.emplace_back(std::make_shared<ExecutedSwapData>(slot, slot)); }},
+      {"successful swap", [&] { actions.SuccessfulSwaps.push_back(std::make_shared<ExecutedSwapData>(slot, slot)); }},
+      {"requested taps", [&] { actions.RequestedTaps = {stack, stack}; }},
+      {"successful tap", [&] { actions.SuccessfulTaps.push_back(stack); }},
+      {"moves", [&] { actions.SetMoves(2); }},
+      {"an erased swap", [&] { actions.ExecutedSwaps.erase(actions.ExecutedSwaps.begin()); }},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> explosionWrites = {
+      {"handed-in delay", [&] { explosions.DelayedExplosionHitData.emplace_back(nullptr, 0.5f); }},
+      {"stack to fire", [&] { explosions.TargetItemStacksToCauses[stack].insert(slot); }},
+      {"combination", [&] { explosions.ActivatedCombinations().push_back(combination); }},
+  };
+  auto writeAll = [](const auto& writes, const std::uint64_t& count) {
+    for (const auto& [what, write] : writes) {
+      const std::uint64_t before = count;
+      write();
+      EXPECT_NE(count, before) << what;
+    }
+  };
+  auto clear = [&] {
+    const std::uint64_t actionCount = actions.Writes();
+    const std::uint64_t explosionCount = explosions.Writes();
+    scope.Get<FrameDataContainer>().Clear();
+    EXPECT_EQ(actions.Writes(), actionCount);
+    EXPECT_EQ(explosions.Writes(), explosionCount);
+    EXPECT_TRUE(actions.RequestedSwaps.empty() && actions.ExecutedSwaps.empty() && actions.SuccessfulSwaps.empty() &&
+                actions.RequestedTaps.empty() && actions.SuccessfulTaps.empty());
+    EXPECT_EQ(actions.Moves(), 0);
+    EXPECT_TRUE(explosions.DelayedExplosionHitData.empty() && explosions.TargetItemStacksToCauses.empty() &&
+                explosions.ActivatedCombinations().empty());
+  };
+
+  writeAll(actionWrites, actions.Writes());
+  writeAll(explosionWrites, explosions.Writes());
+  clear();
+  clear();
+
+  explosions.ShareWriteCountWith(actions);
+  EXPECT_EQ(&actions.Writes(), &explosions.Writes());
+  writeAll(actionWrites, explosions.Writes());
+  clear();
+  writeAll(explosionWrites, actions.Writes());
+  clear();
 }
 
 TEST(LevelDataTest, WritingRemainingMovesAlwaysNotifies) {
