@@ -1,6 +1,7 @@
 #include "board/systems/GravityEffectSystem.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/LogHelper.h"
@@ -14,6 +15,7 @@
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/BoardPresentation.h"
+#include "board/systems/GravityStraightFlowCalculator.h"
 #include "board/systems/GravitySystemHelper.h"
 
 namespace tilvane::board {
@@ -28,8 +30,8 @@ Slot* Neighbour(const Slot& slot, Side side) {
 
 void GravityEffectSystem::Inject(di::Injector& in) {
   GameplaySystem::Inject(in);
-  in(_gravitySystemHelper)(_boardBlockageManager)(_levelModel)(_layoutsConfig)(_match3PresentationParameters)(
-      _gravityPresentationHandler);
+  in(_gravitySystemHelper)(_flowCalculator)(_boardBlockageManager)(_levelModel)(_layoutsConfig)(
+      _match3PresentationParameters)(_gravityPresentationHandler);
 }
 
 void GravityEffectSystem::Initialize() {
@@ -45,6 +47,7 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
   SetupDirectionalArrays();
   SetupBlockages();
+  ReadClosedWays();
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
   _readersOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), {});
@@ -67,20 +70,82 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
 void GravityEffectSystem::WakeAll() {
   // The board's list is left for the next walk to take: the picture's pass reads it from there.
   _awake.Assign(_slots.size(), true);
+  _inFlight.Assign(_slots.size(), false);
+  _stuck.Assign(_slots.size(), false);
+  _stuckDecided.resize(_slots.size());
+  _watchWords = (_slots.size() + 63) / 64;
+  _watchers.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _watchWords, 0);
 }
 
-void GravityEffectSystem::WakeChangedSlots() {
+std::int64_t GravityEffectSystem::CellOf(const Slot* slot) const {
+  if (!slot) return -1;
+  const Int2 coord = slot->Coord;
+  if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) return -1;
+  return static_cast<std::int64_t>(coord.y) * _cellsWidth + coord.x;
+}
+
+void GravityEffectSystem::WakeSlot(std::size_t at, std::size_t passed) {
+  if (_stuck.IsMarked(at)) [[unlikely]] {
+    _stuck.Unmark(at);
+    // Its search in this step, had it been looked at, decided these cells before anything changed them.
+    if (at < passed)
+      for (Slot* decided : _stuckDecided[at]) _flowCalculator->Decide(decided, FlowStatus::HasFlow);
+  }
+  _awake.Mark(at);
+}
+
+void GravityEffectSystem::WakeChangedSlots(std::size_t passed) {
   BoardRevision& revision = SlotContainer->Revision();
   for (std::uint32_t changed : revision.ChangedCells()) {
     _changedThisStep.push_back(changed);
     const Int2 coord = Slot::CoordOfChangeListTag(changed);
     // A cell outside the walk's cells is read by none of its slots.
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
-    for (std::uint32_t reader : _readersOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
-                                               static_cast<std::size_t>(coord.x)])
-      _awake.Mark(reader);
+    const std::size_t cell =
+        static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) + static_cast<std::size_t>(coord.x);
+    for (std::uint32_t reader : _readersOfCell[cell]) WakeSlot(reader, passed);
+    std::uint64_t* watchers = &_watchers[cell * _watchWords];
+    for (std::size_t word = 0; word < _watchWords; ++word) {
+      std::uint64_t bits = watchers[word];
+      if (bits == 0) continue;
+      watchers[word] = 0;
+      for (; bits != 0; bits &= bits - 1) WakeSlot(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)), passed);
+    }
   }
   revision.ClearChangedCells();
+}
+
+bool GravityEffectSystem::SleepStuck(std::size_t at) {
+  // While the board is being stabilised the search reads nothing else: such a slot is looked at every step.
+  if (_sessionStabilityData->ShouldForceStabilize) return false;
+  Slot& slot = *_slots[at];
+  std::vector<Slot*>& decided = _stuckDecided[at];
+  decided.clear();
+  const std::size_t word = at / 64;
+  const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+  auto watch = [&](const Slot* cell) {
+    const std::int64_t index = CellOf(cell);
+    if (index < 0) return false;
+    _watchers[static_cast<std::size_t>(index) * _watchWords + word] |= bit;
+    return true;
+  };
+  // A slide first: the slot its outgoing side faces.
+  Slot* facing = Neighbour(slot, slot.GetOutgoingSide());
+  if (facing && !watch(facing)) return false;
+  const std::uint8_t closed = _closedWays[at];
+  for (Slot* slanted : {closed & PrimaryClosed ? nullptr : slot.PrimarySlantedOutgoingSlot,
+                        closed & SecondaryClosed ? nullptr : slot.SecondarySlantedOutgoingSlot}) {
+    if (!IsValidForMoving(slanted)) continue;
+    // The flow into the slanted slot, as a search now would find it: the one answer that lets a stack stay.
+    Slot* last = nullptr;
+    if (_flowCalculator->TraceFlowFor(slanted, _traced, last) != FlowStatus::HasFlow) return false;
+    if (last && !watch(last)) return false;
+    for (Slot* walked : _traced)
+      if (!watch(walked)) return false;
+    decided.insert(decided.end(), _traced.begin(), _traced.end());
+  }
+  _stuck.Mark(at);
+  return true;
 }
 
 void GravityEffectSystem::ResetGravityData(ItemStack& stack) const {
@@ -126,6 +191,21 @@ void GravityEffectSystem::UpdatePhysicBlockageFor(Slot* slot) {
   _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots.erase(slot);
   _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots.erase(slot);
   SetupBlockageFor(*slot);
+  ReadClosedWays();
+}
+
+void GravityEffectSystem::ReadClosedWays() {
+  const SessionGravityData& closed = *_sessionGravityData;
+  _closedWays.assign(_slots.size(), 0);
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    Slot* slot = _slots[i];
+    std::uint8_t ways = 0;
+    if (slot->StraightOutgoingSlot && closed.IncomingBlockedSlots.contains(slot->StraightOutgoingSlot))
+      ways |= StraightClosed;
+    if (closed.PermanentPrimarySlantedSideFallBlockedSlots.contains(slot)) ways |= PrimaryClosed;
+    if (closed.PermanentSecondarySlantedSideFallBlockedSlots.contains(slot)) ways |= SecondaryClosed;
+    _closedWays[i] = ways;
+  }
 }
 
 bool GravityEffectSystem::IsValidForMoving(const Slot* slot) const {
@@ -173,32 +253,32 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   return !stack->TopNonAddOn()->Model()->isAffectedByGravity;
 }
 
-bool GravityEffectSystem::UpdateSlot(Slot& slot) {
+GravityEffectSystem::Look GravityEffectSystem::UpdateSlot(Slot& slot, std::uint32_t at) {
   const ItemStack* resting = slot.CurrentItemStack.get();
-  if (!resting) return false;
+  if (!resting) return Look::Dormant;
   // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
   // neighbours are read before the pieces, which lie further away.
   const bool falling = resting->GravityData.GravityState() == GravityState::Falling;
-  if (!falling && !HasOpenWayOn(slot)) return false;
-  if (IsSkipped(slot)) return false;
+  if (!falling && !HasOpenWayOn(slot)) return Look::Dormant;
+  if (IsSkipped(slot)) return Look::Dormant;
   _moved = _moved || falling;
   // A falling stack on its way waits for its picture to arrive.
-  if (!falling || resting->GravityData.HasReachedTarget) MoveOrLand(slot, falling);
-  return true;
+  if (falling && !resting->GravityData.HasReachedTarget) return Look::InFlight;
+  return MoveOrLand(slot, at, falling) ? Look::Awake : Look::Stuck;
 }
 
-void GravityEffectSystem::MoveOrLand(Slot& slot, bool falling) {
+bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling) {
   // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
   ItemStack& stack = *slot.CurrentItemStack;
-  if (Slot* destination = FindDestination(slot)) {
+  if (Slot* destination = FindDestination(slot, at)) {
     _moved = true;
     StartMove(stack, slot, *destination);
-    return;
+    return true;
   }
-  if (falling) {
-    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
-    Land(stack, slot);
-  }
+  if (!falling) return false;
+  const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
+  Land(stack, slot);
+  return true;
 }
 
 void GravityEffectSystem::Update(float) {
@@ -222,20 +302,35 @@ void GravityEffectSystem::Walk() {
     ItemStack& stack = *generated[i];
     if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
   }
-  if (!ReadsOnlyTrackedCells() || _awake.Size() != _slots.size()) {
+  const std::size_t count = _slots.size();
+  if (!ReadsOnlyTrackedCells() || _awake.Size() != count) {
     // A cell that does not follow the board's revision may change unlisted: every slot is looked at.
-    for (Slot* slot : _slots) UpdateSlot(*slot);
-  } else {
-    // A move in the walk changes cells that later slots of the walk read: they wake before the walk gets there.
-    _listed = true;
-    WakeChangedSlots();
-    // The marks are read afresh at each slot: a slot's move may wake later ones.
-    const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
-    for (std::size_t i = _awake.Next(0); i < _slots.size(); i = _awake.Next(i + 1)) {
-      if (!UpdateSlot(*_slots[i])) _awake.Unmark(i);
-      if (!changed.empty()) WakeChangedSlots();
-    }
+    for (std::size_t i = 0; i < count; ++i) UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
+    return;
   }
+  // A move in the walk changes cells that later slots of the walk read: they wake before the walk gets there.
+  _listed = true;
+  WakeChangedSlots(0);
+  // A stack on its way whose cell did not change is the one looked at last time: it is looked at again once
+  // its picture has arrived.
+  for (std::size_t i = _inFlight.Next(0); i < count; i = _inFlight.Next(i + 1)) {
+    if (_awake.IsMarked(i)) continue;
+    const ItemStack* stack = _slots[i]->CurrentItemStack.get();
+    if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
+  }
+  // The marks are read afresh at each slot: a slot's move may wake later ones.
+  const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
+  for (std::size_t i = _awake.Next(0); i < count; i = _awake.Next(i + 1)) {
+    const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
+    if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
+    if (look == Look::InFlight)
+      _inFlight.Mark(i);
+    else
+      _inFlight.Unmark(i);
+    if (!changed.empty()) WakeChangedSlots(i + 1);
+  }
+  // A stack passed over on its way would have been looked at falling.
+  _moved = _moved || _inFlight.Next(0) < count;
 }
 
 bool GravityEffectSystem::ReadsOnlyTrackedCells() {
@@ -248,21 +343,19 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
   return *_readsOnlyTrackedCells;
 }
 
-Slot* GravityEffectSystem::FindDestination(Slot& slot) {
+Slot* GravityEffectSystem::FindDestination(Slot& slot, std::uint32_t at) {
   if (_sessionStabilityData->ShouldForceStabilize) return nullptr;
-  if (IsValidForFalling(slot.StraightOutgoingSlot)) return slot.StraightOutgoingSlot;
-  if (CanMoveDiagonally(slot, slot.PrimarySlantedOutgoingSlot,
-                        _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots))
+  const std::uint8_t closed = _closedWays[at];
+  if (!(closed & StraightClosed) && IsValidForMoving(slot.StraightOutgoingSlot)) return slot.StraightOutgoingSlot;
+  if (!(closed & PrimaryClosed) && CanMoveDiagonally(slot, slot.PrimarySlantedOutgoingSlot))
     return slot.PrimarySlantedOutgoingSlot;
-  if (CanMoveDiagonally(slot, slot.SecondarySlantedOutgoingSlot,
-                        _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots))
+  if (!(closed & SecondaryClosed) && CanMoveDiagonally(slot, slot.SecondarySlantedOutgoingSlot))
     return slot.SecondarySlantedOutgoingSlot;
   return nullptr;
 }
 
-bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const {
-  if (!IsValidForMoving(destination) || (!permanentlyBlocked.empty() && permanentlyBlocked.contains(&origin)))
-    return false;
+bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination) const {
+  if (!IsValidForMoving(destination)) return false;
   // A cell already decided in this step answers for itself, as the flow's walk would.
   const bool stopped = destination->FlowStatus != FlowStatus::Undetermined
                            ? destination->FlowStatus == FlowStatus::Blocked

@@ -14,7 +14,13 @@
 // Within a walk, a slot is passed over while it is dormant: when last looked at it held no stack, or a resting
 // stack with no way on, or one gravity leaves alone (locked otherwise, or not moved by gravity), and neither it
 // nor a slot it leads to has changed since (the board's list of changed cells says so; see BoardRevision).
-// Looking at it would find the same and do nothing.
+// Looking at it would find the same and do nothing. A slot whose falling stack is still on its way is passed over
+// in the same way until the picture arrives (the position step raises the stack's HasReachedTarget), unless its
+// cell changes first. A resting stack that found nowhere to go sleeps too, until a cell its search read changes:
+// besides those above, the cells of the straight flows into its slanted outgoing slots and the slot its
+// outgoing side faces. A search decides the flow of the cells it walks for the rest of the step; a sleeping
+// slot passed over in a walk hands those decisions on before one of its cells changes, so that later searches in
+// the step read what they would have read.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -35,6 +41,7 @@ namespace tilvane::board {
 class IGravityPresentationHandler;
 
 class BoardBlockageManager;
+class GravityStraightFlowCalculator;
 class GravitySystemHelper;
 class ItemGenerationData;
 class ItemStack;
@@ -69,17 +76,27 @@ class GravityEffectSystem : public GameplaySystem {
   void SetupDirectionalArrays();
   void SetupBlockages();
   void SetupBlockageFor(Slot& slot);
-  // False when the slot is dormant (see above). Taken into the walks, which look at every awake slot.
-  [[gnu::always_inline]] inline bool UpdateSlot(Slot& slot);
-  // The slot's stack, free to move and done falling if it fell: it moves on when it can, else it lands.
-  void MoveOrLand(Slot& slot, bool falling);
+  // What a look at a slot found: it stays awake, or it is dormant (see above), or its stack is on its way.
+  enum class Look : std::uint8_t { Awake, Dormant, InFlight, Stuck };
+  // Taken into the walks, which look at every awake slot; `at` is the slot's place in _slots.
+  [[gnu::always_inline]] inline Look UpdateSlot(Slot& slot, std::uint32_t at);
+  // The slot's stack, free to move and done falling if it fell: it moves on when it can, else it lands. False
+  // when a resting stack found nowhere to go.
+  bool MoveOrLand(Slot& slot, std::uint32_t at, bool falling);
   // The step's walk once it may find something to do: the generated stacks enter, then the awake slots are looked at.
   void Walk();
-  // Wakes the slots whose look depends on the cells changed since the last call, and empties the list.
-  void WakeChangedSlots();
+  // Wakes the slots whose look depends on the cells changed since the last call, and empties the list. The
+  // slots before `passed` in _slots have had their turn in this step's walk.
+  void WakeChangedSlots(std::size_t passed);
+  [[gnu::always_inline]] inline void WakeSlot(std::size_t at, std::size_t passed);
+  // Lets the slot of _slots whose stack found nowhere to go sleep, when its search can be followed: false when
+  // it must be looked at again.
+  bool SleepStuck(std::size_t at);
+  // The board cell a slot is watched by (see _watchers), or -1 off the grid.
+  std::int64_t CellOf(const Slot* slot) const;
   void WakeAll();
-  Slot* FindDestination(Slot& slot);
-  bool CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const;
+  Slot* FindDestination(Slot& slot, std::uint32_t at);
+  bool CanMoveDiagonally(Slot& origin, Slot* destination) const;
   void StartMove(ItemStack& stack, Slot& origin, Slot& destination);
   void Land(ItemStack& stack, Slot& slot);
   void ResetGravityData(ItemStack& stack) const;
@@ -90,8 +107,11 @@ class GravityEffectSystem : public GameplaySystem {
   [[gnu::always_inline]] static inline bool HasOpenWayOn(const Slot& slot);
   // Every cell of the board follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
+  // Reads the level's closed cells and sides into _closedWays.
+  void ReadClosedWays();
 
   GravitySystemHelper* _gravitySystemHelper = nullptr;
+  GravityStraightFlowCalculator* _flowCalculator = nullptr;
   BoardBlockageManager* _boardBlockageManager = nullptr;
   LevelModel* _levelModel = nullptr;
   LayoutsConfig* _layoutsConfig = nullptr;
@@ -116,6 +136,21 @@ class GravityEffectSystem : public GameplaySystem {
   std::vector<std::vector<std::uint32_t>> _readersOfCell;
   // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
   CellMarks _awake;
+  // Per slot of _slots, whether its stack was falling on its way when last looked at.
+  CellMarks _inFlight;
+  // Per slot of _slots, which of its ways on the level keeps closed: nothing falls into its straight outgoing
+  // slot, or it may not slide to its primary or secondary slanted one (see SessionGravityData).
+  enum ClosedWay : std::uint8_t { StraightClosed = 1, PrimaryClosed = 2, SecondaryClosed = 4 };
+  std::vector<std::uint8_t> _closedWays;
+  // Per slot of _slots, whether it sleeps after finding nowhere to go, and the cells its flow searches decided.
+  CellMarks _stuck;
+  std::vector<std::vector<Slot*>> _stuckDecided;
+  // Per board cell, a mask of the stuck slots that read it (words of 64 slots of _slots each); emptied when the
+  // cell changes.
+  std::vector<std::uint64_t> _watchers;
+  std::size_t _watchWords = 0;
+  // Kept to trace flows without allocating.
+  std::vector<Slot*> _traced;
   std::vector<std::uint32_t> _changedThisStep;
   bool _listed = false;
   std::int32_t _cellsWidth = 0;

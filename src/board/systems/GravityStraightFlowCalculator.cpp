@@ -101,27 +101,10 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
       break;
     }
     _chain.push_back(current);
-    if (_sessionGravityData && !_sessionGravityData->IncomingBlockedSlots.empty() &&
-        _sessionGravityData->IncomingBlockedSlots.contains(current)) {
-      status = FlowStatus::Blocked;
-      break;
-    }
-    if (current->HasAttachment(SlotAttachmentType::Generator)) {
-      status = FlowStatus::HasFlow;
-      break;
-    }
-    Slot* incoming = current->StraightIncomingSlot;
-    if (!incoming) {
-      status = FlowStatus::Blocked;
-      break;
-    }
-    if (_gravitySystemHelper->CanTileFallThrough(incoming)) {
-      current = incoming;
-      continue;
-    }
-    // Contents that will move down keep the line flowing; contents that stay block it.
-    status = _gravitySystemHelper->DoesBlockFlow(incoming) ? FlowStatus::Blocked : FlowStatus::HasFlow;
-    break;
+    Slot* next = nullptr;
+    status = StepFrom(current, next);
+    if (status != FlowStatus::Undetermined) break;
+    current = next;
   }
   if (status == FlowStatus::Undetermined) return;
   _decidedSinceClear = _decidedSinceClear || !_chain.empty();
@@ -129,6 +112,47 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
     walked->FlowStatus = status;
     if (!_worksOnCell.empty() && WorksOn(walked)) _decided.push_back(walked);
   }
+}
+
+FlowStatus GravityStraightFlowCalculator::StepFrom(Slot* current, Slot*& next) const {
+  if (_sessionGravityData && !_sessionGravityData->IncomingBlockedSlots.empty() &&
+      _sessionGravityData->IncomingBlockedSlots.contains(current))
+    return FlowStatus::Blocked;
+  if (current->HasAttachment(SlotAttachmentType::Generator)) return FlowStatus::HasFlow;
+  Slot* incoming = current->StraightIncomingSlot;
+  if (!incoming) return FlowStatus::Blocked;
+  if (_gravitySystemHelper->CanTileFallThrough(incoming)) {
+    next = incoming;
+    return FlowStatus::Undetermined;
+  }
+  // Contents that will move down keep the line flowing; contents that stay block it.
+  next = incoming;
+  return _gravitySystemHelper->DoesBlockFlow(incoming) ? FlowStatus::Blocked : FlowStatus::HasFlow;
+}
+
+FlowStatus GravityStraightFlowCalculator::TraceFlowFor(Slot* slot, std::vector<Slot*>& walked, Slot*& last) const {
+  walked.clear();
+  last = nullptr;
+  std::int32_t counter = 0;
+  for (Slot* current = slot; current;) {
+    if (++counter > MaxFlowChainLength) return FlowStatus::Undetermined;
+    walked.push_back(current);
+    Slot* next = nullptr;
+    const FlowStatus status = StepFrom(current, next);
+    if (status != FlowStatus::Undetermined) {
+      last = next;
+      return status;
+    }
+    current = next;
+  }
+  return FlowStatus::Undetermined;
+}
+
+void GravityStraightFlowCalculator::Decide(Slot* slot, FlowStatus status) {
+  if (!slot || slot->FlowStatus != FlowStatus::Undetermined || status == FlowStatus::Undetermined) return;
+  slot->FlowStatus = status;
+  _decidedSinceClear = true;
+  if (!_worksOnCell.empty() && WorksOn(slot)) _decided.push_back(slot);
 }
 
 }  // namespace tilvane::board

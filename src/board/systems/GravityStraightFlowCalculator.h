@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/model/data/Event.h"
+#include "board/model/data/SlotEnums.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
 
@@ -38,6 +39,12 @@ class GravityStraightFlowCalculator : public di::IInitializable {
   void Clear();
   [[nodiscard]] bool IsStraightFlowStoppedFor(Slot* slot);
   void DetermineFlowValueFor(Slot* slot, std::int32_t counter);
+  // What a walk from the cell would decide on the board as it is now, leaving every cell's status as it is:
+  // `walked` gets the cells it would decide, then `last` is the cell above them whose contents decided it (none
+  // when a generator or the end of the chain did). Undetermined for a chain too long to follow.
+  [[nodiscard]] FlowStatus TraceFlowFor(Slot* slot, std::vector<Slot*>& walked, Slot*& last) const;
+  // An undetermined cell takes the status as a walk would give it; a decided cell keeps its own.
+  void Decide(Slot* slot, FlowStatus status);
 
  private:
   GravitySystemHelper* _gravitySystemHelper = nullptr;
@@ -58,6 +65,9 @@ class GravityStraightFlowCalculator : public di::IInitializable {
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
   bool WorksOn(const Slot* slot) const;
+  // One cell of a walk: its status when the cell decides the walk, else Undetermined with `next` the cell
+  // above to walk on to.
+  FlowStatus StepFrom(Slot* current, Slot*& next) const;
   Subscription _regionChanged;
 };
 

@@ -31,17 +31,12 @@ class BoardRevision {
   // The board's count; for a cell's revision, the board's count at the cell's last change (0 before any).
   std::uint64_t Value() const { return _value; }
   void Bump() {
-    if (_board) {
-      BoardRevision& board = *_board;
-      // A board's own count is a plain counter: moved on here rather than through a call of its own.
-      if (board._board)
-        board.Bump();
-      else
-        ++board._value;
-      _value = board._value;
-      if (_listedIn != board._listing) {
-        _listedIn = board._listing;
-        board._changed.push_back(_cell);
+    if (BoardRevision* board = _board) {
+      // The board's own count is a plain counter, moved on here.
+      _value = ++board->_value;
+      if (_listedIn != board->_listing) {
+        _listedIn = board->_listing;
+        board->_changed.push_back(_cell);
       }
     } else {
       ++_value;
@@ -51,9 +46,9 @@ class BoardRevision {
     if (revision) revision->Bump();
   }
   // Makes this the revision of a cell that follows the board's (none: a board's own again); `cell` is what the
-  // cell is listed as among the changed cells.
+  // cell is listed as among the changed cells. A cell's revision given as the board follows that cell's board.
   void Follow(BoardRevision* board, std::uint32_t cell) {
-    _board = board;
+    _board = board && board->_board ? board->_board : board;
     _cell = cell;
     _listedIn = ~std::uint64_t{0};
   }
