@@ -195,12 +195,7 @@ bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Sprin
   if (energy != 0 && (Bits(gravity.ImpactEnergy) & MagnitudeBits) != 0) return true;
   const std::uint64_t moved = Bits(stack->Position);
   if (moved == position && Bits(gravity.RestingSpeed) == speed && Bits(stack->ImpactPositionDelta) == delta) return false;
-  if (((moved ^ Bits(home)) & MagnitudeBits) == 0 && stack->Position == home && NeverMoves(home.x, gravity.RestingSpeed.x) &&
-      NeverMoves(home.y, gravity.RestingSpeed.y)) {
-    gravity.RestingSpeed = {};
-    return false;
-  }
-  return true;
+  return ((moved ^ Bits(home)) & MagnitudeBits) != 0 || !SnapsToRest(*stack, home);
 }
 
 void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
