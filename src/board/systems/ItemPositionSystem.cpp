@@ -38,8 +38,12 @@ bool NegativeZero(engine::Vector2 v) {
 // slot the spring adds nothing, damping only shrinks the speed, and a step of at most MaxRestingStep moves the
 // picture by less than half the gap to the nearest other float, which rounds back to the slot. Small enough,
 // too, that the speed has no direction left for a later landing (Unit gives none below UnitEpsilon).
+// The float next to v towards zero, as std::nextafter(v, 0.0f) gives it (any NaN stays a NaN or becomes an
+// infinity, either of which leaves NeverMoves false).
+float TowardsZero(float v) { return v == 0.0f ? 0.0f : std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) - 1u); }
+
 bool NeverMoves(float coordinate, float speed) {
-  const float gap = std::fabs(coordinate - std::nextafter(coordinate, 0.0f));
+  const float gap = std::fabs(coordinate - TowardsZero(coordinate));
   return std::fabs(speed) <= UnitEpsilon / 2.0f && std::fabs(speed) * ItemPositionSystem::MaxRestingStep < gap / 4.0f;
 }
 // Spends the impact energy the step's time lets out into the spring's speed.
@@ -191,12 +195,7 @@ bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Sprin
   if (energy != 0 && (Bits(gravity.ImpactEnergy) & MagnitudeBits) != 0) return true;
   const std::uint64_t moved = Bits(stack->Position);
   if (moved == position && Bits(gravity.RestingSpeed) == speed && Bits(stack->ImpactPositionDelta) == delta) return false;
-  if (((moved ^ Bits(home)) & MagnitudeBits) == 0 && stack->Position == home && NeverMoves(home.x, gravity.RestingSpeed.x) &&
-      NeverMoves(home.y, gravity.RestingSpeed.y)) {
-    gravity.RestingSpeed = {};
-    return false;
-  }
-  return true;
+  return ((moved ^ Bits(home)) & MagnitudeBits) != 0 || !SnapsToRest(*stack, home);
 }
 
 void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {

@@ -375,11 +375,11 @@ struct PictureStart {
 
 constexpr int PictureSteps = 1500;
 
-// Steps the pictures on a 5x3 board of resting stacks (cells at their coordinates, so (0, 0) is on zeros), with
-// steps of changing length.
-PictureRun RunPictures(const std::vector<PictureStart>& starts, const ItemModel& model) {
+// Steps the pictures of stacks of the model on a board five cells wide (cells at their coordinates, so (0, 0) is on
+// zeros), with steps of changing length.
+PictureRun RunPictures(const std::vector<PictureStart>& starts, const ItemModel& model, std::int32_t height = 3) {
   PipelineScope scope;
-  scope.AddBlock(5, 3);
+  scope.AddBlock(5, height);
   scope.board.FinishBoard();
   scope.Start<GravitySystem>();
   std::vector<std::shared_ptr<ItemStack>> stacks;
@@ -401,7 +401,8 @@ PictureRun RunPictures(const std::vector<PictureStart>& starts, const ItemModel&
       }
     scope.board.Get<GravitySystem>().Update(step % 7 == 3 ? 1.0f / 30.0f : 1.0f / 60.0f);
     for (std::size_t i = 0; i < starts.size(); ++i)
-      for (engine::Vector2 field : {stacks[i]->Position, stacks[i]->GravityData.RestingSpeed, stacks[i]->ImpactPositionDelta})
+      for (engine::Vector2 field : {stacks[i]->Position, stacks[i]->GravityData.RestingSpeed, stacks[i]->ImpactPositionDelta,
+                                    engine::Vector2{stacks[i]->GravityData.Speed, 0.0f}})
         run.fields[i].push_back(std::bit_cast<std::uint64_t>(field));
     run.moving.push_back(positions.MovingStacks());
   }
@@ -435,12 +436,35 @@ TEST(GravitySystemPicturesTest, EveryPictureSpringsAsItWouldAloneOnTheBoardToThe
     const PictureRun alone = RunPictures({starts[i]}, blocker);
     SCOPED_TRACE(::testing::Message() << "the stack on (" << starts[i].cell.x << ", " << starts[i].cell.y << ")");
     for (std::size_t at = 0; at < alone.fields[0].size(); ++at)
-      ASSERT_EQ(together.fields[i][at], alone.fields[0][at]) << "field " << at % 3 << " after step " << at / 3;
+      ASSERT_EQ(together.fields[i][at], alone.fields[0][at]) << "field " << at % 4 << " after step " << at / 4;
     for (int step = 0; step < PictureSteps; ++step) movingAlone[static_cast<std::size_t>(step)] += alone.moving[static_cast<std::size_t>(step)];
   }
   EXPECT_EQ(together.moving, movingAlone);
   EXPECT_GT(together.moving[100], 0u) << "the run should reach past the first pictures' rest";
   EXPECT_EQ(together.moving.back(), 0u) << "every picture comes to rest";
+}
+
+// Falls are stepped side by side too: one piece a column, each from its own height and picture offset, falls,
+// lands and springs exactly as it does alone on the board.
+TEST(GravitySystemPicturesTest, EveryPieceFallsAndLandsAsItWouldAloneOnTheBoardToTheBit) {
+  ItemModel bead = test::Bead(BeadColor::Blue, ItemType::BlueBead);
+  bead.isAffectedByGravity = true;
+  const std::vector<PictureStart> starts = {
+      {{0, 5}, {}, {}, {}},           {{1, 3}, {0.0f, 0.25f}, {}, {}}, {{2, 5}, {0.1f, 0.0f}, {}, {}},
+      {{3, 1}, {}, {0.0f, -1.0f}, {}}, {{4, 4}, {-0.2f, 0.6f}, {}, {}},
+  };
+  const PictureRun together = RunPictures(starts, bead, 6);
+  std::vector<std::size_t> movingAlone(PictureSteps, 0);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const PictureRun alone = RunPictures({starts[i]}, bead, 6);
+    SCOPED_TRACE(::testing::Message() << "the piece from (" << starts[i].cell.x << ", " << starts[i].cell.y << ")");
+    for (std::size_t at = 0; at < alone.fields[0].size(); ++at)
+      ASSERT_EQ(together.fields[i][at], alone.fields[0][at]) << "field " << at % 4 << " after step " << at / 4;
+    for (int step = 0; step < PictureSteps; ++step) movingAlone[static_cast<std::size_t>(step)] += alone.moving[static_cast<std::size_t>(step)];
+  }
+  EXPECT_EQ(together.moving, movingAlone);
+  EXPECT_EQ(together.moving.front(), starts.size()) << "every piece falls at first";
+  EXPECT_EQ(together.moving.back(), 0u) << "every piece comes to rest";
 }
 
 }  // namespace
