@@ -329,16 +329,23 @@ void GravityEffectSystem::Walk() {
   _inFlightList.resize(kept);
   // The marks are read afresh at each slot: a slot's move may wake later ones.
   const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
-  for (std::size_t i = _awake.Next(0); i < count; i = _awake.Next(i + 1)) {
-    const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
-    if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
-    if (look != Look::InFlight)
-      _inFlight.Unmark(i);
-    else if (!_inFlight.IsMarked(i)) {
-      _inFlight.Mark(i);
-      _inFlightList.push_back(static_cast<std::uint32_t>(i));
+  std::uint64_t* const awake = _awake.Words();
+  for (std::size_t word = 0; word < _awake.WordCount(); ++word) {
+    for (std::uint64_t marks = awake[word]; marks != 0;) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(marks));
+      const std::size_t i = word * 64 + bit;
+      const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
+      if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
+      if (look != Look::InFlight)
+        _inFlight.Unmark(i);
+      else if (!_inFlight.IsMarked(i)) {
+        _inFlight.Mark(i);
+        _inFlightList.push_back(static_cast<std::uint32_t>(i));
+      }
+      if (changed.size() != _changedRead) WakeChangedSlots(i + 1);
+      // The later marks of the word as they are now.
+      marks = bit == 63 ? 0 : awake[word] & (~std::uint64_t{0} << (bit + 1));
     }
-    if (changed.size() != _changedRead) WakeChangedSlots(i + 1);
   }
   SlotContainer->Revision().TakeChangedCells(_changedThisStep);
   _changedRead = 0;
