@@ -21,6 +21,9 @@ class CellMarks {
   void Mark(std::size_t cell) { _words[cell / 64] |= std::uint64_t{1} << (cell % 64); }
   void Unmark(std::size_t cell) { _words[cell / 64] &= ~(std::uint64_t{1} << (cell % 64)); }
   bool IsMarked(std::size_t cell) const { return (_words[cell / 64] >> (cell % 64)) & 1u; }
+  // The marks as words of 64 cells, the first cell in the lowest bit; bits past the last cell must stay clear.
+  std::uint64_t* Words() { return _words.data(); }
+  std::size_t WordCount() const { return _words.size(); }
 
   // The first marked cell at or after `from`; Size() when there is none. Reads the marks as they are now, so a
   // walk that marks cells ahead of itself finds them.

@@ -50,13 +50,11 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
   ReadClosedWays();
   _cellsWidth = SlotContainer->width;
   _cellsHeight = SlotContainer->height;
-  _readersOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), {});
+  _maskWords = (_slots.size() + 63) / 64;
+  _readersOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _maskWords, 0);
   auto addReader = [this](const Slot* cell, std::uint32_t reader) {
-    if (!cell || cell->Coord.x < 0 || cell->Coord.y < 0 || cell->Coord.x >= _cellsWidth || cell->Coord.y >= _cellsHeight)
-      return;
-    _readersOfCell[static_cast<std::size_t>(cell->Coord.y) * static_cast<std::size_t>(_cellsWidth) +
-                   static_cast<std::size_t>(cell->Coord.x)]
-        .push_back(reader);
+    if (const std::int64_t index = CellOf(cell); index >= 0)
+      _readersOfCell[static_cast<std::size_t>(index) * _maskWords + reader / 64] |= std::uint64_t{1} << (reader % 64);
   };
   for (std::uint32_t i = 0; i < _slots.size(); ++i) {
     const Slot* slot = _slots[i];
@@ -71,10 +69,11 @@ void GravityEffectSystem::WakeAll() {
   // The board's list is left for the next walk to take: the picture's pass reads it from there.
   _awake.Assign(_slots.size(), true);
   _inFlight.Assign(_slots.size(), false);
+  _inFlightList.clear();
+  _inFlightList.reserve(_slots.size() * 2);
   _stuck.Assign(_slots.size(), false);
   _stuckDecided.resize(_slots.size());
-  _watchWords = (_slots.size() + 63) / 64;
-  _watchers.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _watchWords, 0);
+  _watchers.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _maskWords, 0);
 }
 
 std::int64_t GravityEffectSystem::CellOf(const Slot* slot) const {
@@ -84,35 +83,41 @@ std::int64_t GravityEffectSystem::CellOf(const Slot* slot) const {
   return static_cast<std::int64_t>(coord.y) * _cellsWidth + coord.x;
 }
 
-void GravityEffectSystem::WakeSlot(std::size_t at, std::size_t passed) {
-  if (_stuck.IsMarked(at)) [[unlikely]] {
-    _stuck.Unmark(at);
+void GravityEffectSystem::WakeStuck(std::size_t word, std::uint64_t slots, std::size_t passed) {
+  _stuck.Words()[word] &= ~slots;
+  for (; slots != 0; slots &= slots - 1) {
+    const std::size_t at = word * 64 + static_cast<std::size_t>(std::countr_zero(slots));
     // Its search in this step, had it been looked at, decided these cells before anything changed them.
     if (at < passed)
       for (Slot* decided : _stuckDecided[at]) _flowCalculator->Decide(decided, FlowStatus::HasFlow);
   }
-  _awake.Mark(at);
 }
 
 void GravityEffectSystem::WakeChangedSlots(std::size_t passed) {
   BoardRevision& revision = SlotContainer->Revision();
-  for (std::uint32_t changed : revision.ChangedCells()) {
-    _changedThisStep.push_back(changed);
+  std::uint64_t* const awakeWords = _awake.Words();
+  const std::uint64_t* const stuckWords = _stuck.Words();
+  const std::vector<std::uint32_t>& list = revision.ChangedCells();
+  for (std::size_t next = _changedRead; next < list.size(); ++next) {
+    const std::uint32_t changed = list[next];
     const Int2 coord = Slot::CoordOfChangeListTag(changed);
     // A cell outside the walk's cells is read by none of its slots.
     if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
     const std::size_t cell =
-        static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) + static_cast<std::size_t>(coord.x);
-    for (std::uint32_t reader : _readersOfCell[cell]) WakeSlot(reader, passed);
-    std::uint64_t* watchers = &_watchers[cell * _watchWords];
-    for (std::size_t word = 0; word < _watchWords; ++word) {
-      std::uint64_t bits = watchers[word];
-      if (bits == 0) continue;
+        (static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) + static_cast<std::size_t>(coord.x)) *
+        _maskWords;
+    const std::uint64_t* readers = &_readersOfCell[cell];
+    std::uint64_t* watchers = &_watchers[cell];
+    for (std::size_t word = 0; word < _maskWords; ++word) {
+      const std::uint64_t woken = readers[word] | watchers[word];
       watchers[word] = 0;
-      for (; bits != 0; bits &= bits - 1) WakeSlot(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)), passed);
+      if (const std::uint64_t stuck = woken & stuckWords[word]) [[unlikely]]
+        WakeStuck(word, stuck, passed);
+      awakeWords[word] |= woken;
     }
   }
-  revision.ClearChangedCells();
+  _changedRead = list.size();
+  revision.StartListing();
 }
 
 bool GravityEffectSystem::SleepStuck(std::size_t at) {
@@ -126,12 +131,12 @@ bool GravityEffectSystem::SleepStuck(std::size_t at) {
   auto watch = [&](const Slot* cell) {
     const std::int64_t index = CellOf(cell);
     if (index < 0) return false;
-    _watchers[static_cast<std::size_t>(index) * _watchWords + word] |= bit;
+    _watchers[static_cast<std::size_t>(index) * _maskWords + word] |= bit;
     return true;
   };
   // A slide first: the slot its outgoing side faces.
-  Slot* facing = Neighbour(slot, slot.GetOutgoingSide());
-  if (facing && !watch(facing)) return false;
+  if (_gravitySystemHelper->HasSideFallPriorities())
+    if (Slot* facing = Neighbour(slot, slot.GetOutgoingSide()); facing && !watch(facing)) return false;
   const std::uint8_t closed = _closedWays[at];
   for (Slot* slanted : {closed & PrimaryClosed ? nullptr : slot.PrimarySlantedOutgoingSlot,
                         closed & SecondaryClosed ? nullptr : slot.SecondarySlantedOutgoingSlot}) {
@@ -313,22 +318,37 @@ void GravityEffectSystem::Walk() {
   WakeChangedSlots(0);
   // A stack on its way whose cell did not change is the one looked at last time: it is looked at again once
   // its picture has arrived.
-  for (std::size_t i = _inFlight.Next(0); i < count; i = _inFlight.Next(i + 1)) {
+  std::size_t kept = 0;
+  for (const std::uint32_t i : _inFlightList) {
+    if (!_inFlight.IsMarked(i)) continue;
+    _inFlightList[kept++] = i;
     if (_awake.IsMarked(i)) continue;
     const ItemStack* stack = _slots[i]->CurrentItemStack.get();
     if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
   }
+  _inFlightList.resize(kept);
   // The marks are read afresh at each slot: a slot's move may wake later ones.
   const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
-  for (std::size_t i = _awake.Next(0); i < count; i = _awake.Next(i + 1)) {
-    const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
-    if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
-    if (look == Look::InFlight)
-      _inFlight.Mark(i);
-    else
-      _inFlight.Unmark(i);
-    if (!changed.empty()) WakeChangedSlots(i + 1);
+  std::uint64_t* const awake = _awake.Words();
+  for (std::size_t word = 0; word < _awake.WordCount(); ++word) {
+    for (std::uint64_t marks = awake[word]; marks != 0;) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(marks));
+      const std::size_t i = word * 64 + bit;
+      const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
+      if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
+      if (look != Look::InFlight)
+        _inFlight.Unmark(i);
+      else if (!_inFlight.IsMarked(i)) {
+        _inFlight.Mark(i);
+        _inFlightList.push_back(static_cast<std::uint32_t>(i));
+      }
+      if (changed.size() != _changedRead) WakeChangedSlots(i + 1);
+      // The later marks of the word as they are now.
+      marks = bit == 63 ? 0 : awake[word] & (~std::uint64_t{0} << (bit + 1));
+    }
   }
+  SlotContainer->Revision().TakeChangedCells(_changedThisStep);
+  _changedRead = 0;
   // A stack passed over on its way would have been looked at falling.
   _moved = _moved || _inFlight.Next(0) < count;
 }

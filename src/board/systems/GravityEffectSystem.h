@@ -85,10 +85,11 @@ class GravityEffectSystem : public GameplaySystem {
   bool MoveOrLand(Slot& slot, std::uint32_t at, bool falling);
   // The step's walk once it may find something to do: the generated stacks enter, then the awake slots are looked at.
   void Walk();
-  // Wakes the slots whose look depends on the cells changed since the last call, and empties the list. The
-  // slots before `passed` in _slots have had their turn in this step's walk.
+  // Wakes the slots whose look depends on the cells listed by the board since the last call, and starts a new
+  // listing. The slots before `passed` in _slots have had their turn in this step's walk.
   void WakeChangedSlots(std::size_t passed);
-  [[gnu::always_inline]] inline void WakeSlot(std::size_t at, std::size_t passed);
+  // Hands on the decisions of the stuck slots among `slots` (a word of _slots' marks) that have had their turn.
+  void WakeStuck(std::size_t word, std::uint64_t slots, std::size_t passed);
   // Lets the slot of _slots whose stack found nowhere to go sleep, when its search can be followed: false when
   // it must be looked at again.
   bool SleepStuck(std::size_t at);
@@ -131,13 +132,16 @@ class GravityEffectSystem : public GameplaySystem {
   // Something fell, landed or started to move in this step.
   bool _moved = false;
   std::optional<bool> _readsOnlyTrackedCells;
-  // Per board cell (by coordinate), the indices into _slots of the slots that read it when looked at: the
-  // slot itself and those whose ways on lead to it.
-  std::vector<std::vector<std::uint32_t>> _readersOfCell;
+  // Per board cell (by coordinate), a mask of the slots of _slots that read it when looked at: the slot itself
+  // and those whose ways on lead to it; _maskWords words of 64 slots each.
+  std::vector<std::uint64_t> _readersOfCell;
+  std::size_t _maskWords = 0;
   // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
   CellMarks _awake;
-  // Per slot of _slots, whether its stack was falling on its way when last looked at.
+  // Per slot of _slots, whether its stack was falling on its way when last looked at; and those slots, with
+  // some whose mark has since gone (dropped when the list is next read).
   CellMarks _inFlight;
+  std::vector<std::uint32_t> _inFlightList;
   // Per slot of _slots, which of its ways on the level keeps closed: nothing falls into its straight outgoing
   // slot, or it may not slide to its primary or secondary slanted one (see SessionGravityData).
   enum ClosedWay : std::uint8_t { StraightClosed = 1, PrimaryClosed = 2, SecondaryClosed = 4 };
@@ -145,13 +149,13 @@ class GravityEffectSystem : public GameplaySystem {
   // Per slot of _slots, whether it sleeps after finding nowhere to go, and the cells its flow searches decided.
   CellMarks _stuck;
   std::vector<std::vector<Slot*>> _stuckDecided;
-  // Per board cell, a mask of the stuck slots that read it (words of 64 slots of _slots each); emptied when the
-  // cell changes.
+  // Per board cell, a mask of the stuck slots that read it (as _readersOfCell); emptied when the cell changes.
   std::vector<std::uint64_t> _watchers;
-  std::size_t _watchWords = 0;
   // Kept to trace flows without allocating.
   std::vector<Slot*> _traced;
   std::vector<std::uint32_t> _changedThisStep;
+  // How much of the board's list of changed cells this step's walk has read.
+  std::size_t _changedRead = 0;
   bool _listed = false;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;

@@ -9,34 +9,6 @@ namespace tilvane::board {
 
 void GravitySystemHelper::Inject(di::Injector& in) { in(_sessionDataContainer)(_gravityStraightFlowCalculator); }
 
-bool GravitySystemHelper::IsIncomingBlocked(const Slot* slot) const {
-  if (!_sessionGravityData) _sessionGravityData = &_sessionDataContainer->GetData<SessionGravityData>();
-  // Most levels close no cell.
-  const SlotSet& blocked = _sessionGravityData->IncomingBlockedSlots;
-  return !blocked.empty() && blocked.contains(const_cast<Slot*>(slot));
-}
-
-bool GravitySystemHelper::IsCrossable(const Slot* slot) {
-  if (!slot) return false;
-  if (!slot->HasAnyTile()) return true;
-  const TileModel& top = *slot->TopTile()->Model();
-  return top.canContainItem && top.allowTileFallThrough;
-}
-
-bool GravitySystemHelper::CanTileFallThrough(const Slot* slot) const {
-  return slot && !IsIncomingBlocked(slot) && !slot->HasItemStack() && slot->IsFree() && IsCrossable(slot);
-}
-
-bool GravitySystemHelper::HasBlockingItem(const Slot* slot) {
-  const ItemStack* stack = slot ? slot->CurrentItemStack.get() : nullptr;
-  return stack && !stack->IsDepleted() && !stack->TopNonAddOn()->Model()->isAffectedByGravity;
-}
-
-bool GravitySystemHelper::DoesBlockFlow(const Slot* slot) const {
-  if (!slot) return true;
-  return HasBlockingItem(slot) || !IsCrossable(slot) || IsIncomingBlocked(slot);
-}
-
 bool GravitySystemHelper::IsStraightFlowStoppedFor(Slot* slot) const {
   return _gravityStraightFlowCalculator->IsStraightFlowStoppedFor(slot);
 }

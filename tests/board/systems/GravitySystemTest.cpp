@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/entities/FakeViews.h"
 #include "board/model/entities/Slot.h"
+#include "board/systems/GravityEffectSystem.h"
 #include "board/systems/ItemPositionSystem.h"
 #include "board/systems/PipelineScope.h"
 
@@ -465,6 +469,88 @@ TEST(GravitySystemPicturesTest, EveryPieceFallsAndLandsAsItWouldAloneOnTheBoardT
   EXPECT_EQ(together.moving, movingAlone);
   EXPECT_EQ(together.moving.front(), starts.size()) << "every piece falls at first";
   EXPECT_EQ(together.moving.back(), 0u) << "every piece comes to rest";
+}
+
+}  // namespace
+}  // namespace tilvane::board
+
+namespace tilvane::board {
+namespace {
+
+// What a run of random board changes and gravity steps left on every cell after each step: which stack (by the
+// order the run made them), its picture to the bit, its fall state and its lock.
+std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot) {
+  testing::PipelineScope scope;
+  constexpr std::int32_t width = 6, height = 7;
+  scope.AddBlock(width, height);
+  scope.board.AddWall({2, 4}, Side::Bottom);
+  scope.board.AddWall({2, 3}, Side::Top);
+  scope.board.FinishBoard();
+  scope.Start<GravitySystem>();
+  std::mt19937 random(seed);
+  auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  std::map<const ItemStack*, std::uint64_t> made;
+  std::vector<std::shared_ptr<ItemStack>> kept;
+  auto put = [&](Int2 coord, const ItemModel* model) {
+    kept.push_back(scope.Put(coord, {model}));
+    made[kept.back().get()] = made.size() + 1;
+  };
+  SlotContainer& slots = scope.board.Slots();
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < width; ++x)
+      if (chance(80)) put({x, y}, chance(15) ? &Blocker() : &Bead());
+  GravityEffectSystem& effect = scope.board.Get<GravityEffectSystem>();
+  std::vector<std::uint64_t> seen;
+  for (int step = 0; step < 400; ++step) {
+    Slot& cell = slots.Get({static_cast<std::int32_t>(random() % width), static_cast<std::int32_t>(random() % height)});
+    if (chance(8)) {
+      cell.DetachItemStack();
+    } else if (chance(6)) {
+      if (cell.IsFree())
+        cell.Lock(LockCause::Hit);
+      else
+        cell.Unlock();
+    } else if (chance(5) && cell.CurrentItemStack) {
+      ItemStack& stack = *cell.CurrentItemStack;
+      if (stack.IsFree())
+        stack.Lock(LockCause::Destruction);
+      else if (stack.IsLockedBy(LockCause::Destruction))
+        stack.Unlock();
+    } else if (chance(4) && cell.CurrentItemStack && !cell.CurrentItemStack->Items().empty()) {
+      Item& piece = *cell.CurrentItemStack->Items().front();
+      piece.SetModel(piece.Model() == &Bead() ? Blocker() : Bead());
+    }
+    if (chance(30)) {
+      Slot& top = slots.Get({static_cast<std::int32_t>(random() % width), height - 1});
+      if (!top.CurrentItemStack && top.IsFree()) put(top.Coord, chance(10) ? &Blocker() : &Bead());
+    }
+    // The plain walk: every slot looked at in every step.
+    if (wakeEverySlot) effect.UpdatePhysicBlockageFor(&slots.Get({0, 0}));
+    scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
+    for (Slot* slot : slots.GetAllSlots()) {
+      const ItemStack* stack = slot->CurrentItemStack.get();
+      seen.push_back(stack ? made[stack] : 0);
+      if (!stack) continue;
+      seen.push_back(std::bit_cast<std::uint64_t>(stack->Position));
+      seen.push_back(static_cast<std::uint64_t>(stack->GravityData.GravityState()) * 4 +
+                     stack->GravityData.HasReachedTarget * 2 + stack->IsFree());
+    }
+  }
+  return seen;
+}
+
+// Gravity passes over the slots it knows would do nothing: pieces on their way, and pieces with nowhere to go
+// until a cell their search read changes. Over random removals, locks, refills and pieces turning into ones
+// gravity leaves alone, the board goes exactly as it does when every slot is looked at in every step.
+TEST(GravityWalkTest, PassingOverSlotsThatWouldDoNothingLeavesTheBoardAsLookingAtEverySlot) {
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    const std::vector<std::uint64_t> plain = PlayRandomRun(seed, true);
+    const std::vector<std::uint64_t> passing = PlayRandomRun(seed, false);
+    ASSERT_EQ(passing.size(), plain.size()) << "seed " << seed;
+    const auto differs = std::mismatch(plain.begin(), plain.end(), passing.begin());
+    EXPECT_EQ(differs.first, plain.end()) << "seed " << seed << ": first difference at record "
+                                          << (differs.first - plain.begin());
+  }
 }
 
 }  // namespace

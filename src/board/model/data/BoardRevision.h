@@ -15,7 +15,7 @@
 // to it off the board marks the cell it left (a wasted read, never a missed one).
 //
 // The board also lists the cells changed since its one reader (gravity's walk) last took the list, each
-// cell once, in the order of their first change.
+// cell once per listing, in the order of their first change in it.
 //
 // Beside it runs the motion count: moved on when something outside the gravity systems pushes a stack's
 // picture (an explosion's impact), so that the pass that draws the pictures, which leaves resting stacks
@@ -57,6 +57,13 @@ class BoardRevision {
   void ClearChangedCells() {
     _changed.clear();
     ++_listing;
+  }
+  // Starts a new listing after the cells listed so far, which stay: a cell changed again is listed again.
+  void StartListing() { ++_listing; }
+  // Hands the list over, swapped into `into` (its old contents are dropped), and starts a new, empty listing.
+  void TakeChangedCells(std::vector<std::uint32_t>& into) {
+    into.swap(_changed);
+    ClearChangedCells();
   }
   // The board's revision this one follows, or this one for a board's own.
   const BoardRevision* Board() const { return _board ? _board : this; }

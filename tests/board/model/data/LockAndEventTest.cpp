@@ -90,6 +90,37 @@ TEST(LockStateTest, AChangeOfCauseMovesTheBoardCountOnAndListsItsCellOncePerList
   EXPECT_EQ(board.Board(), &board);
 }
 
+// The walk that reads the list as it goes starts a listing after each read and takes the whole list at its end: a
+// cell changed in two listings is in it twice, each time in the order of its listing.
+TEST(BoardRevisionTest, ListingsKeptInOneListAreHandedOverWholeAndACellFollowsTheBoardBehindAnother) {
+  BoardRevision board;
+  BoardRevision first, second, third;
+  first.Follow(&board, 7);
+  second.Follow(&board, 3);
+  third.Follow(&first, 5);  // given a cell's revision: it follows that cell's board
+  using Cells = std::vector<std::uint32_t>;
+
+  first.Bump();
+  second.Bump();
+  board.StartListing();
+  first.Bump();
+  first.Bump();
+  third.Bump();
+  EXPECT_EQ(board.ChangedCells(), (Cells{7, 3, 7, 5}));
+  EXPECT_EQ(board.Value(), 5u);
+  EXPECT_EQ(third.Value(), 5u);
+  EXPECT_EQ(first.Value(), 4u) << "a cell's count is the board's at the cell's own last change";
+  EXPECT_EQ(third.Board(), &board);
+
+  Cells taken{99};
+  board.TakeChangedCells(taken);
+  EXPECT_EQ(taken, (Cells{7, 3, 7, 5}));
+  EXPECT_TRUE(board.ChangedCells().empty());
+  second.Bump();
+  first.Bump();
+  EXPECT_EQ(board.ChangedCells(), (Cells{3, 7})) << "a new listing after the hand-over";
+}
+
 TEST(EventTest, HandlersRunInOrderAndCanLeaveWhileRunning) {
   Event<int> event;
   std::vector<std::string> calls;
