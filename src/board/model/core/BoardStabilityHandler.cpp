@@ -32,6 +32,7 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
         std::all_of(slots.begin(), slots.end(), [revision](const Slot* slot) { return slot->Revision() == revision; });
     _answers = {};
     _heldByStackAt = _heldByCellAt = 0;
+    _stacksFreeBefore = _cellsFreeBefore = 0;
   }
   if (!_regionTracked) return nullptr;
   if (_answers.revision != revision->Value()) _answers = {revision->Value(), false, {}};
@@ -64,6 +65,10 @@ BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion(
   if (_heldByStackAt < count && stackHolds(slots[_heldByStackAt])) stability.byItemStacks = false;
   if (_heldByCellAt < count && cellHolds(slots[_heldByCellAt])) stability.bySlots = false;
   if (stability.byItemStacks || stability.bySlots) {
+    // An answer last found true at some count holds for every cell stamped no later than that count: while the
+    // region follows the board's count, only the cells changed since are read for it.
+    const std::uint64_t stacksFreeBefore = answers ? _stacksFreeBefore : 0;
+    const std::uint64_t cellsFreeBefore = answers ? _cellsFreeBefore : 0;
     // From the first cell that let go, round the region; it ends once both answers are false.
     std::size_t start = std::min(stability.byItemStacks ? _heldByStackAt : count,
                                  stability.bySlots ? _heldByCellAt : count);
@@ -71,17 +76,26 @@ BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion(
     for (std::size_t step = 0; step < count; ++step) {
       const std::size_t i = start + step < count ? start + step : start + step - count;
       const Slot* slot = slots[i];
+      const std::uint64_t stamped = slot->CellRevision().Value();
+      const bool readStack = stability.byItemStacks && stamped >= stacksFreeBefore;
+      const bool readCell = stability.bySlots && stamped >= cellsFreeBefore;
+      if (!readStack && !readCell) continue;
       const ItemStack* stack = slot->CurrentItemStack.get();
       const bool stackFree = !stack || stack->IsFree();
-      if (!stackFree && stability.byItemStacks) {
+      if (!stackFree && readStack) {
         stability.byItemStacks = false;
         _heldByStackAt = i;
       }
-      if (stability.bySlots && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()))) {
+      if (readCell && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()))) {
         stability.bySlots = false;
         _heldByCellAt = i;
       }
       if (!stability.byItemStacks && !stability.bySlots) break;
+    }
+    // A mark stays true after its answer turns false: the cells stamped before it have not changed since.
+    if (answers) {
+      if (stability.byItemStacks) _stacksFreeBefore = answers->revision + 1;
+      if (stability.bySlots) _cellsFreeBefore = answers->revision + 1;
     }
   }
   if (answers) *answers = {answers->revision, true, stability};

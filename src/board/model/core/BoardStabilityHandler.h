@@ -77,6 +77,10 @@ class BoardStabilityHandler : public di::IInitializable {
   // Where in the region the last walk found a locked stack and a cell not fully free.
   mutable std::size_t _heldByStackAt = 0;
   mutable std::size_t _heldByCellAt = 0;
+  // One past the board's count at which every region cell was last found with a free stack, and fully free
+  // (0 before that): the cells stamped earlier still are.
+  mutable std::uint64_t _stacksFreeBefore = 0;
+  mutable std::uint64_t _cellsFreeBefore = 0;
 
   SlotContainer* _slotContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
