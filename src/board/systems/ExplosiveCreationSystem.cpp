@@ -27,6 +27,8 @@ void ExplosiveCreationSystem::Initialize() {
 }
 
 void ExplosiveCreationSystem::Update(float) {
+  // Most steps make no pattern and leave nothing waiting for a free stack.
+  if (_matchData->CreatedMatches.empty() && _pendingExplosives.empty()) return;
   for (const auto& pattern : _matchData->CreatedMatches)
     if (pattern) TryCreatePatternExplosiveItem(*pattern);
 

@@ -131,7 +131,8 @@ TEST_F(StabilityTest, OneWalkGivesBothAnswersForEveryMixOfCellStates) {
 }
 
 // A wider region changed a cell or two at a time: the walk starts from the cells that held the answers last
-// time, so it must still find a held cell anywhere else in the region, and let go of one that was freed.
+// time and reads again only the cells changed since an answer was last true, so it must still find a held cell
+// anywhere else in the region, and let go of one that was freed.
 TEST(StabilityWalkTest, AnswersFollowEveryChangeWhereverTheHoldingCellsLie) {
   testing::BoardTestScope scope{8, 2};
   scope.Container().BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();

@@ -31,7 +31,8 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
     _regionTracked =
         std::all_of(slots.begin(), slots.end(), [revision](const Slot* slot) { return slot->Revision() == revision; });
     _answers = {};
-    _heldByStackAt = _heldByCellAt = 0;
+    _heldAt.fill(0);
+    _stacksFreeBefore = _cellsFreeBefore = 0;
   }
   if (!_regionTracked) return nullptr;
   if (_answers.revision != revision->Value()) _answers = {revision->Value(), false, {}};
@@ -58,30 +59,45 @@ BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion(
     const ItemStack* stack = slot->CurrentItemStack.get();
     return !slot->IsFree() || (stack && !stack->IsFree() && !stack->IsDepleted());
   };
-  // On a moving board the cells that held each answer down in the last walk mostly still do: they are looked
-  // at first, and a walk is needed only for an answer whose cell has let go.
+  // On a moving board the cells that held the answers down in the last walks mostly still do: they are looked
+  // at first, and a walk is needed only for an answer none of them holds down any more.
   RegionStability stability;
-  if (_heldByStackAt < count && stackHolds(slots[_heldByStackAt])) stability.byItemStacks = false;
-  if (_heldByCellAt < count && cellHolds(slots[_heldByCellAt])) stability.bySlots = false;
+  for (const std::size_t held : _heldAt) {
+    if (held >= count) continue;
+    if (stability.byItemStacks && stackHolds(slots[held])) stability.byItemStacks = false;
+    if (stability.bySlots && cellHolds(slots[held])) stability.bySlots = false;
+    if (!stability.byItemStacks && !stability.bySlots) break;
+  }
   if (stability.byItemStacks || stability.bySlots) {
-    // From the first cell that let go, round the region; it ends once both answers are false.
-    std::size_t start = std::min(stability.byItemStacks ? _heldByStackAt : count,
-                                 stability.bySlots ? _heldByCellAt : count);
+    // An answer last found true at some count holds for every cell stamped no later than that count: while the
+    // region follows the board's count, only the cells changed since are read for it.
+    const std::uint64_t stacksFreeBefore = answers ? _stacksFreeBefore : 0;
+    const std::uint64_t cellsFreeBefore = answers ? _cellsFreeBefore : 0;
+    // From the cell last found holding, round the region; it ends once both answers are false.
+    std::size_t start = _heldAt[_lastHeld];
     if (start >= count) start = 0;
     for (std::size_t step = 0; step < count; ++step) {
       const std::size_t i = start + step < count ? start + step : start + step - count;
       const Slot* slot = slots[i];
+      const std::uint64_t stamped = slot->CellRevision().Value();
+      const bool readStack = stability.byItemStacks && stamped >= stacksFreeBefore;
+      const bool readCell = stability.bySlots && stamped >= cellsFreeBefore;
+      if (!readStack && !readCell) continue;
       const ItemStack* stack = slot->CurrentItemStack.get();
       const bool stackFree = !stack || stack->IsFree();
-      if (!stackFree && stability.byItemStacks) {
-        stability.byItemStacks = false;
-        _heldByStackAt = i;
-      }
-      if (stability.bySlots && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()))) {
-        stability.bySlots = false;
-        _heldByCellAt = i;
-      }
+      const bool holdsStack = !stackFree && readStack;
+      const bool holdsCell = readCell && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()));
+      if (!holdsStack && !holdsCell) continue;
+      if (holdsStack) stability.byItemStacks = false;
+      if (holdsCell) stability.bySlots = false;
+      _lastHeld = (_lastHeld + 1) % _heldAt.size();
+      _heldAt[_lastHeld] = i;
       if (!stability.byItemStacks && !stability.bySlots) break;
+    }
+    // A mark stays true after its answer turns false: the cells stamped before it have not changed since.
+    if (answers) {
+      if (stability.byItemStacks) _stacksFreeBefore = answers->revision + 1;
+      if (stability.bySlots) _cellsFreeBefore = answers->revision + 1;
     }
   }
   if (answers) *answers = {answers->revision, true, stability};

@@ -7,6 +7,7 @@
 // so the stability system's question in every step of a board at rest costs no walk over the cells. Asked
 // together, both come from one walk.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -74,9 +75,13 @@ class BoardStabilityHandler : public di::IInitializable {
   mutable const Slot* const* _trackedRegionData = nullptr;
   mutable std::size_t _trackedRegionSize = 0;
   mutable bool _regionTracked = false;
-  // Where in the region the last walk found a locked stack and a cell not fully free.
-  mutable std::size_t _heldByStackAt = 0;
-  mutable std::size_t _heldByCellAt = 0;
+  // Where in the region the last walks found a locked stack or a cell not fully free, the newest at _lastHeld.
+  mutable std::array<std::size_t, 4> _heldAt{};
+  mutable std::size_t _lastHeld = 0;
+  // One past the board's count at which every region cell was last found with a free stack, and fully free
+  // (0 before that): the cells stamped earlier still are.
+  mutable std::uint64_t _stacksFreeBefore = 0;
+  mutable std::uint64_t _cellsFreeBefore = 0;
 
   SlotContainer* _slotContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;

@@ -43,8 +43,11 @@ class GameplaySystem : public System {
 
   // A sleeping system is skipped by the scheduler without a call: its step would do nothing that anyone could
   // see until the value its wake key points at changes. Waking makes it run from the next step it reaches.
-  bool IsAsleep() const { return _wakeKey && *_wakeKey == _sleptAt; }
-  void Wake() { _wakeKey = nullptr; }
+  bool IsAsleep() const { return *_wakeKey == _sleptAt; }
+  void Wake() {
+    _wakeKey = &Awake;
+    _sleptAt = Awake + 1;
+  }
 
  protected:
   // Asked from a step that found nothing to do: the following steps are skipped while `wakeKey` keeps the
@@ -68,8 +71,11 @@ class GameplaySystem : public System {
   LevelData* _levelData = nullptr;
   Subscription _regionChangeSubscription;
   static constexpr std::uint64_t NeverChanges = 0;
-  const std::uint64_t* _wakeKey = nullptr;
-  std::uint64_t _sleptAt = 0;
+  // An awake system's key: its value is never the one it slept at, so the scheduler asks one question of every
+  // system, awake or not.
+  static constexpr std::uint64_t Awake = 0;
+  const std::uint64_t* _wakeKey = &Awake;
+  std::uint64_t _sleptAt = Awake + 1;
 };
 
 }  // namespace tilvane::board
