@@ -177,25 +177,26 @@ Cells Towards(board::Int2 from, board::Side side) {
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
                                 board::BoardOperationsValidator& validator, core::RandomGenerator& random,
                                 const Goals* goals) {
-  // A swap the bot may make from an explosive: both cells hold a piece, take a finger and may swap. The cheap
-  // reads go first; the validator only reads the board, so the order of the tests changes no answer.
-  const auto swappable = [&validator](board::Slot* slot, board::Side side, board::Slot* neighbour) {
-    return neighbour && neighbour->CurrentItemStack && OpenToTouch(slot, side) &&
-           validator.IsValidForSwapping(slot, side);
+  // The swaps the bot may make from an explosive with a neighbour that is (or is not) one: both cells hold a
+  // piece, take a finger and may swap. The cheap reads go first; the validator only reads the board, so the
+  // order of the tests changes no answer.
+  const std::vector<board::Slot*>& region = slots.GetCurrentRegionSlots();
+  const auto explosiveSwaps = [&](bool withExplosive, std::vector<Cells>& swaps) {
+    swaps.clear();
+    for (board::Slot* slot : region) {
+      if (!TopIsExplosive(slot)) continue;
+      for (board::Side side : board::SideUtil::StraightSides) {
+        board::Slot* neighbour = nullptr;
+        if (slot->AdjacentSlots.TryGetValue(side, neighbour) && neighbour && neighbour->CurrentItemStack &&
+            TopIsExplosive(neighbour) == withExplosive && OpenToTouch(slot, side) &&
+            validator.IsValidForSwapping(slot, side))
+          swaps.push_back(Towards(slot->Coord, side));
+      }
+    }
   };
   // Two neighbouring explosives fired together outdo any line: they go first.
   thread_local std::vector<Cells> pairs;
-  pairs.clear();
-  const std::vector<board::Slot*>& region = slots.GetCurrentRegionSlots();
-  for (board::Slot* slot : region) {
-    if (!TopIsExplosive(slot)) continue;
-    for (board::Side side : board::SideUtil::StraightSides) {
-      board::Slot* neighbour = nullptr;
-      if (slot->AdjacentSlots.TryGetValue(side, neighbour) && TopIsExplosive(neighbour) &&
-          swappable(slot, side, neighbour))
-        pairs.push_back(Towards(slot->Coord, side));
-    }
-  }
+  explosiveSwaps(true, pairs);
   if (!pairs.empty()) return pairs[static_cast<std::size_t>(random.Range(0, static_cast<int>(pairs.size())))];
   thread_local board::HintPatternFinder::PatternList patterns;
   patterns.clear();
@@ -236,18 +237,9 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
     const board::Pattern& chosen = *best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
     return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
   }
-  // No line: an explosive swapped with any piece next to it.
+  // No line: an explosive swapped with any other piece next to it.
   thread_local std::vector<Cells> singles;
-  singles.clear();
-  for (board::Slot* slot : region) {
-    if (!TopIsExplosive(slot)) continue;
-    for (board::Side side : board::SideUtil::StraightSides) {
-      board::Slot* neighbour = nullptr;
-      if (slot->AdjacentSlots.TryGetValue(side, neighbour) && !TopIsExplosive(neighbour) &&
-          swappable(slot, side, neighbour))
-        singles.push_back(Towards(slot->Coord, side));
-    }
-  }
+  explosiveSwaps(false, singles);
   if (singles.empty()) return std::nullopt;
   return singles[static_cast<std::size_t>(random.Range(0, static_cast<int>(singles.size())))];
 }
@@ -306,9 +298,14 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
+  // Held (the stack or its cell locked, as ItemStack::IsFullyFree reads it, written out here for the walk) or
+  // falling.
   const auto moving = [](const board::Slot* slot) {
-    const auto& stack = slot->CurrentItemStack;
-    return stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling);
+    const board::ItemStack* stack = slot->CurrentItemStack.get();
+    if (!stack) return false;
+    const board::Slot* cell = stack->ParentSlot();
+    return !stack->LockState.IsFree() || !cell || !cell->LockState.IsFree() ||
+           stack->GravityData.GravityState() == board::GravityState::Falling;
   };
   // The walk goes on from there: the cells that move next are mostly those near it.
   const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();

@@ -138,6 +138,7 @@ void CoroutineHandler::RunInMainThread(std::function<void()> action) {
   std::lock_guard lock(_queueMutex);
   if (!_mainThreadActions) _mainThreadActions = std::make_unique<std::deque<std::function<void()>>>();
   _mainThreadActions->push_back(std::move(action));
+  _waitingActions.store(_mainThreadActions->size(), std::memory_order_release);
 }
 
 void CoroutineHandler::Update() {
@@ -147,12 +148,14 @@ void CoroutineHandler::Update() {
 
 void CoroutineHandler::DrainMainThreadActions() {
   for (;;) {
+    if (_waitingActions.load(std::memory_order_acquire) == 0) return;
     std::function<void()> action;
     {
       std::lock_guard lock(_queueMutex);
       if (!_mainThreadActions || _mainThreadActions->empty()) return;
       action = std::move(_mainThreadActions->front());
       _mainThreadActions->pop_front();
+      _waitingActions.store(_mainThreadActions->size(), std::memory_order_relaxed);
     }
     // Outside the lock: the action may queue more, which then run in this same drain.
     if (!action) continue;

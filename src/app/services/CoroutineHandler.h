@@ -2,6 +2,8 @@
 // frames, and drains the queue of actions handed to the main thread. It lives on the application-wide
 // context's own object, so routines started through it outlive scene changes.
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,6 +62,8 @@ class CoroutineHandler : public engine::Component {
   std::uint64_t _lastId = 0;
   std::mutex _queueMutex;
   std::unique_ptr<std::deque<std::function<void()>>> _mainThreadActions;  // made on first use
+  // How many actions wait, set under the lock: a frame's drain with none waiting takes no lock.
+  std::atomic<std::size_t> _waitingActions{0};
 };
 
 }  // namespace tilvane::app

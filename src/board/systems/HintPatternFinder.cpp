@@ -428,13 +428,14 @@ void HintPatternFinder::MakePatterns(PatternList& patterns) {
 }
 
 void HintPatternFinder::FindPatterns(PatternList& patterns) {
-  if (HoldsWalkOfCurrentBoard() && LandedPatternsStand()) {
+  const bool holdsWalk = HoldsWalkOfCurrentBoard();
+  if (holdsWalk && LandedPatternsStand()) {
     // The game's search made these very patterns from this walk when it landed, and the board has not changed.
     const auto first = _hintData->HintPatterns.begin() + static_cast<std::ptrdiff_t>(_landedFrom);
     patterns.insert(patterns.end(), first, first + static_cast<std::ptrdiff_t>(_landedCount));
     return;
   }
-  if (!HoldsWalkOfCurrentBoard()) {
+  if (!holdsWalk) {
     Cancel();
     TakeSnapshot();
     FindPossibleChunks(async::CancellationToken::None());
@@ -452,13 +453,21 @@ std::int32_t HintPatternFinder::GetPatternPoint(const Pattern& pattern) {
 }
 
 void HintPatternFinder::RankPatterns(PatternList& patterns) {
-  // Insertion sort: stable, in place, and the lists are short.
-  const auto before = [](const Pattern& a, const Pattern& b) {
-    const std::int32_t ra = KindRank(a.type), rb = KindRank(b.type);
-    return ra != rb ? ra < rb : GetPatternPoint(a) > GetPatternPoint(b);
+  // Each pattern's kind and points are worked out once; an insertion sort keeps equals in search order and
+  // the lists are short.
+  struct Ranked {
+    std::int32_t kind;
+    std::int32_t point;
+    std::shared_ptr<Pattern> pattern;
   };
-  for (std::size_t i = 1; i < patterns.size(); ++i)
-    for (std::size_t j = i; j > 0 && before(*patterns[j], *patterns[j - 1]); --j) std::swap(patterns[j], patterns[j - 1]);
+  thread_local std::vector<Ranked> ranked;
+  ranked.clear();
+  for (auto& pattern : patterns) ranked.push_back({KindRank(pattern->type), GetPatternPoint(*pattern), std::move(pattern)});
+  const auto before = [](const Ranked& a, const Ranked& b) { return a.kind != b.kind ? a.kind < b.kind : a.point > b.point; };
+  for (std::size_t i = 1; i < ranked.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(ranked[j], ranked[j - 1]); --j) std::swap(ranked[j], ranked[j - 1]);
+  for (std::size_t i = 0; i < ranked.size(); ++i) patterns[i] = std::move(ranked[i].pattern);
+  ranked.clear();
 }
 
 void HintPatternFinder::FindRankedPatterns(PatternList& patterns) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -245,26 +246,40 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   if (count == 0) return;
   bool learned = false;
   ++_iterating;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list.items[i];
-    if (!c || !c->_live || !c->_started || c->IsDestroying()) continue;
-    if (bit == Component::kUpdateStep && c->_updatesResting) continue;
-    // Called by name rather than through the member pointer: a plain virtual call, no pointer to resolve.
-    switch (bit) {
-      case Component::kUpdateStep: Guard(*c, name, [c] { c->Update(); }); break;
-      case Component::kLateUpdateStep: Guard(*c, name, [c] { c->LateUpdate(); }); break;
-      case Component::kFixedUpdateStep: Guard(*c, name, [c] { c->FixedUpdate(); }); break;
-      default: Guard(*c, name, [c, step] { (c->*step)(); }); break;
+  // One loop per step, the step known when it is compiled: a plain virtual call, no pointer to resolve and no
+  // test of which step it is for each component.
+  const auto visit = [&](auto known) {
+    constexpr std::uint8_t kStep = decltype(known)::value;
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = list.items[i];
+      if (!c) continue;
+      if constexpr (kStep == Component::kUpdateStep)
+        if (c->_updatesResting) continue;
+      if (!c->_live || !c->_started || c->IsDestroying()) continue;
+      if constexpr (kStep == Component::kUpdateStep)
+        Guard(*c, name, [c] { c->Update(); });
+      else if constexpr (kStep == Component::kLateUpdateStep)
+        Guard(*c, name, [c] { c->LateUpdate(); });
+      else if constexpr (kStep == Component::kFixedUpdateStep)
+        Guard(*c, name, [c] { c->FixedUpdate(); });
+      else
+        Guard(*c, name, [c, step] { (c->*step)(); });
+      // The base version ran: the class does not have the step. (Still in its slot means still alive.)
+      if (list.items[i] != c || !(c->_baseStepsRun & bit)) continue;
+      const std::uint32_t type = c->_typeIndex;
+      if (type != 0) {
+        if (type >= _stepsNotOverridden.size()) _stepsNotOverridden.resize(type + 1, 0);
+        learned = learned || !(_stepsNotOverridden[type] & bit);
+        _stepsNotOverridden[type] |= bit;
+      }
+      RemoveFromList(id, *c);
     }
-    // The base version ran: the class does not have the step. (Still in its slot means still alive.)
-    if (list.items[i] != c || !(c->_baseStepsRun & bit)) continue;
-    const std::uint32_t type = c->_typeIndex;
-    if (type != 0) {
-      if (type >= _stepsNotOverridden.size()) _stepsNotOverridden.resize(type + 1, 0);
-      learned = learned || !(_stepsNotOverridden[type] & bit);
-      _stepsNotOverridden[type] |= bit;
-    }
-    RemoveFromList(id, *c);
+  };
+  switch (bit) {
+    case Component::kUpdateStep: visit(std::integral_constant<std::uint8_t, Component::kUpdateStep>{}); break;
+    case Component::kLateUpdateStep: visit(std::integral_constant<std::uint8_t, Component::kLateUpdateStep>{}); break;
+    case Component::kFixedUpdateStep: visit(std::integral_constant<std::uint8_t, Component::kFixedUpdateStep>{}); break;
+    default: visit(std::integral_constant<std::uint8_t, 0>{}); break;
   }
   --_iterating;
   // A class just found without the step takes its other components off the list too, also those that do
@@ -279,7 +294,8 @@ void Engine::RunFixedSteps() {
   int steps = 0;
   while (_fixedAccumulator + 1e-9 >= step && steps < _maxFixedSteps) {
     core::Time::BeginFixedStep();
-    RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
+    if (!_lists[kFixedUpdateList].items.empty())
+      RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
     for (std::size_t i = 0; i < _fixedListeners.size(); ++i) _fixedListeners[i].second(step);
     core::Time::EndFixedStep();
     _fixedAccumulator -= step;
@@ -305,7 +321,8 @@ void Engine::Frame(float dt) {
 
   RunStep(kUpdateList, "Update", &Component::Update, Component::kUpdateStep);
   FrameServices::RunRoutines();
-  RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
+  if (!_lists[kLateUpdateList].items.empty())
+    RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
   FrameServices::RunTweens();
   _scenes->Step();
   EndOfFrameDestruction();

@@ -153,8 +153,15 @@ TEST_F(InputAndSwapTest, SwapsThatShareACellOrMeetATutorialLockAreSkipped) {
 TEST_F(InputAndSwapTest, ASpecialPieceSwappedWithoutAMatchIsOneMoveAndMarksTheLevelStarted) {
   Put(0, *bomb);
   const std::shared_ptr<ItemStack> bombStack = At(0).CurrentItemStack;
+  int writes = 0;
+  storage::DatabaseModelBase::SetSaveGate([&](const storage::DatabaseModelBase& saved) {
+    if (&saved == prefs.CoreGameData) ++writes;
+    return true;
+  });
   Swap(0, Side::Right);
   Step();
+  storage::DatabaseModelBase::SetSaveGate({});
+  EXPECT_EQ(writes, 1) << "the mark and the level's context reach the device as one record";
   EXPECT_EQ(actions().Moves(), 1);
   EXPECT_EQ(At(1).CurrentItemStack, bombStack) << "not swapped back";
   EXPECT_TRUE(At(0).IsFullyFree() && At(1).IsFullyFree());

@@ -111,10 +111,17 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
 TEST_F(LevelEndingTest, ALevelWithoutGoalsIsWonAtTheFirstStepAndEndsInTheWinStateAfterTheBonusTime) {
   int finished = 0;
   auto subscription = scope.Session<GameplayEventsData>().OnLevelFinished.Subscribe([&] { ++finished; });
+  int writes = 0;
+  storage::DatabaseModelBase::SetSaveGate([&](const storage::DatabaseModelBase& saved) {
+    if (&saved == prefs.CoreGameData) ++writes;
+    return true;
+  });
   Play();
   harness.RunFrames(1);
+  storage::DatabaseModelBase::SetSaveGate({});
   EXPECT_TRUE(stopping().IsStopped());
   EXPECT_EQ(finished, 1);
+  EXPECT_EQ(writes, 1) << "the started-level mark and its context are cleared in one record";
   EXPECT_TRUE(scope.Session<SessionInputData>().IsLockedBy(LockCause::LevelStop));
   EXPECT_FALSE(prefs.CoreGameData->HasStartedLevel()) << "the started-level mark is cleared";
   EXPECT_EQ(endingData().LevelResult, LevelResult::None) << "the result waits for a still board";
