@@ -28,15 +28,19 @@ Slot* Neighbour(const Slot& slot, Side side) {
   return neighbour;
 }
 
+[[gnu::noinline]] void SetCountOfAnotherOrder(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
+  counts.Set(side, value);
+}
+
 // Sets the count of a straight side, in place where the map holds the four in the order a clear leaves them
 // (Top, Right, Left, Bottom).
-void SetCount(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
+inline void SetCount(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
   const std::size_t at = side == Side::Top ? 0 : side == Side::Right ? 1 : side == Side::Left ? 2 : 3;
   SideMap<std::int32_t>::Entry* entries = counts.begin();
   if (counts.Count() == 4 && entries[at].key == side)
     entries[at].value = value;
   else
-    counts.Set(side, value);
+    SetCountOfAnotherOrder(counts, side, value);
 }
 
 }  // namespace
@@ -143,9 +147,10 @@ void MatchDetectionSystem::MarkChangedChunks() {
     // The masks hold every region cell's key as of this step's first pass.
     std::fill(_spreadMask.begin(), _spreadMask.end(), 0);
     auto seed = [this](std::uint32_t i) { _spreadMask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63); };
-    for (std::uint32_t i : _changedSinceDetection) seed(i);
+    ForEachBit(_changedSinceDetection, seed);
     for (std::uint32_t i : _rewalk) seed(i);
-    _keyMasks.Spread(_spreadMask.data(), _regionMask.data());
+    _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
+    _keyMasks.Spread(_spreadMask.data(), _regionMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
       for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
         const std::uint32_t i = _passCellOfBit[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
@@ -168,7 +173,7 @@ void MatchDetectionSystem::MarkChangedChunks() {
     mark(i);
     for (std::uint32_t l = _linkedFrom[i]; l < _linkedFrom[i + 1]; ++l) mark(links[l]);
   };
-  for (std::uint32_t i : _changedSinceDetection) seed(i);
+  ForEachBit(_changedSinceDetection, seed);
   for (std::uint32_t i : _rewalk) seed(i);
   while (!_toSpread.empty()) {
     const std::uint32_t i = _toSpread.back();
@@ -185,23 +190,20 @@ void MatchDetectionSystem::MarkChangedChunks() {
 void MatchDetectionSystem::FindChangedChunks() {
   // A run walks only through cells joined to its first: all of them are marked, and the stacks of the cells
   // left alone are neither read nor written.
-  // The walked cells in the order of the first pass's cells, a word of marks at a time.
-  auto forEachWalked = [this](auto&& visit) {
-    for (std::size_t w = 0; w < _walked.size(); ++w)
-      for (std::uint64_t word = _walked[w]; word != 0; word &= word - 1)
-        visit(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
-  };
-  forEachWalked([this](std::uint32_t i) {
-    if (ItemStack* stack = _passCells[i].slot->CurrentItemStack.get()) stack->ClearMatchingData();
-  });
-  if (_maskPass) _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
+  _freeKeysHold = true;
+  // The walked cells in the order of the first pass's cells.
+  auto forEachWalked = [this](auto&& visit) { ForEachBit(_walked, visit); };
+  // With the masks, the marking has worked out which cells join their neighbours.
   auto mayJoin = [this](const std::vector<std::uint64_t>& joins, std::uint32_t i) {
     return !_maskPass || ((joins[_passBits[i] >> 6] >> (_passBits[i] & 63)) & 1) != 0;
   };
   forEachWalked([&](std::uint32_t i) {
     const Slot& slot = *_passCells[i].slot;
-    if (!slot.HasItemStack()) return;
+    ItemStack* stack = slot.CurrentItemStack.get();
+    if (!stack) return;
     const std::uint32_t at = _passCells[i].at;
+    // Every walked stack is cleared before anything is written to it: here, or by the first run to reach it.
+    if (_chunkOf[at] == 0) stack->ClearMatchingData();
     if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth && mayJoin(_joinsRight, i))
       FindLinearChunk(at, Side::Right, VisitedHorizontally);
     if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight && mayJoin(_joinsTop, i))
@@ -334,7 +336,7 @@ bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
   const PassCell& cell = _passCells[passCell];
   const std::uint8_t key = KeyOf(cell.at);
   if (std::uint8_t& held = _maskedKeys[cell.at]; held != key) {
-    _keyMasks.Move(cell.at, held, key);
+    _keyMasks.MoveBit(_passBits[passCell], held, key);
     held = key;
   }
   const ItemStack* stack = cell.slot->CurrentItemStack.get();
@@ -345,7 +347,7 @@ bool MatchDetectionSystem::SetMaskedKey(std::uint32_t passCell, std::uint8_t key
   const std::uint32_t at = _passCells[passCell].at;
   std::uint8_t& held = _freeKeys[at];
   if (held == key) return false;
-  _startMasks.Move(at, held, key);
+  _startMasks.MoveBit(_passBits[passCell], held, key);
   held = key;
   return true;
 }
@@ -384,62 +386,12 @@ void MatchDetectionSystem::PlanFirstPass() {
   _keysAsOf.reset();
   _starter.reset();
   _lastDetection.reset();
-  _changedSinceDetection.clear();
-  _listedAsChanged.assign(_passCells.size(), 0);
+  _changedSinceDetection.assign((_passCells.size() + 63) / 64, 0);
   _keys.assign(none + 1, NotMatching);
   _keyRevisions.assign(none + 1, NoRevision);
   std::vector<std::int32_t>& passOf = _passCellOf;
   passOf.assign(none + 1, -1);
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) passOf[_passCells[i].at] = static_cast<std::int32_t>(i);
-  std::vector<std::vector<std::uint32_t>> linked(_passCells.size());
-  auto link = [&](std::uint32_t i, std::uint32_t cell) {
-    const std::int32_t other = passOf[cell];
-    if (cell == none || other < 0) return;
-    const auto j = static_cast<std::uint32_t>(other);
-    for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
-      if (std::find(linked[from].begin(), linked[from].end(), to) == linked[from].end()) linked[from].push_back(to);
-  };
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
-    link(i, _passCells[i].right);
-    link(i, _passCells[i].top);
-  }
-  _linkedFrom.assign(1, 0);
-  _linkedPassCells.clear();
-  for (const std::vector<std::uint32_t>& cells : linked) {
-    _linkedPassCells.insert(_linkedPassCells.end(), cells.begin(), cells.end());
-    _linkedFrom.push_back(static_cast<std::uint32_t>(_linkedPassCells.size()));
-  }
-  _testedInPass.assign(_passCells.size(), 0);
-  _passNumber = 0;
-  // Every cell a run may reach from a region cell, stepping Right or Top.
-  _cellSlots.assign(none + 1, nullptr);
-  _steps.assign(2 * (none + 1), none);
-  std::vector<Slot*> toReach(Slots->begin(), Slots->end());
-  while (!toReach.empty()) {
-    Slot* slot = toReach.back();
-    toReach.pop_back();
-    const std::uint32_t at = indexOf(slot);
-    if (at == none || _cellSlots[at]) continue;
-    _cellSlots[at] = slot;
-    for (Side side : {Side::Right, Side::Top}) {
-      Slot* next = Neighbour(*slot, side);
-      _steps[2 * at + (side == Side::Top ? 1 : 0)] = indexOf(next);
-      if (next) toReach.push_back(next);
-    }
-  }
-  _passCellsReading.assign(none + 1, {});
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
-    const PassCell& cell = _passCells[i];
-    for (std::uint32_t read : {cell.at, cell.right, cell.top, cell.rightRight, cell.topTop, cell.topRight, cell.rightTop})
-      if (read != none) _passCellsReading[read].push_back(i);
-  }
-  _regionClosed = std::all_of(Slots->begin(), Slots->end(), [&](const Slot* slot) {
-    for (Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom})
-      if (const Slot* next = Neighbour(*slot, side); next && !inRegion[indexOf(next)]) return false;
-    return true;
-  });
-  _passRevisions.clear();
-  for (const PassCell& cell : _passCells) _passRevisions.push_back(&cell.slot->CellRevision());
   // The masks stand for the first pass where every region cell's Right and Top neighbours, when they are region
   // cells, are the cells beside it on the board.
   auto regionCell = [&](std::uint32_t cell) { return cell != none && passOf[cell] >= 0 ? cell : none; };
@@ -469,6 +421,56 @@ void MatchDetectionSystem::PlanFirstPass() {
     _passCellOfBit[bit] = i;
     _regionMask[bit >> 6] |= std::uint64_t{1} << (bit & 63);
   }
+  // The cells' links and readers serve the first pass and the marking without the masks.
+  std::vector<std::vector<std::uint32_t>> linked(_maskPass ? 0 : _passCells.size());
+  auto link = [&](std::uint32_t i, std::uint32_t cell) {
+    const std::int32_t other = passOf[cell];
+    if (cell == none || other < 0) return;
+    const auto j = static_cast<std::uint32_t>(other);
+    for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
+      if (std::find(linked[from].begin(), linked[from].end(), to) == linked[from].end()) linked[from].push_back(to);
+  };
+  for (std::uint32_t i = 0; i < _passCells.size() && !_maskPass; ++i) {
+    link(i, _passCells[i].right);
+    link(i, _passCells[i].top);
+  }
+  _linkedFrom.assign(1, 0);
+  _linkedPassCells.clear();
+  for (const std::vector<std::uint32_t>& cells : linked) {
+    _linkedPassCells.insert(_linkedPassCells.end(), cells.begin(), cells.end());
+    _linkedFrom.push_back(static_cast<std::uint32_t>(_linkedPassCells.size()));
+  }
+  _testedInPass.assign(_passCells.size(), 0);
+  _passNumber = 0;
+  // Every cell a run may reach from a region cell, stepping Right or Top.
+  _cellSlots.assign(none + 1, nullptr);
+  _steps.assign(2 * (none + 1), none);
+  std::vector<Slot*> toReach(Slots->begin(), Slots->end());
+  while (!toReach.empty()) {
+    Slot* slot = toReach.back();
+    toReach.pop_back();
+    const std::uint32_t at = indexOf(slot);
+    if (at == none || _cellSlots[at]) continue;
+    _cellSlots[at] = slot;
+    for (Side side : {Side::Right, Side::Top}) {
+      Slot* next = Neighbour(*slot, side);
+      _steps[2 * at + (side == Side::Top ? 1 : 0)] = indexOf(next);
+      if (next) toReach.push_back(next);
+    }
+  }
+  _passCellsReading.assign(_maskPass ? 0 : none + 1, {});
+  for (std::uint32_t i = 0; i < _passCells.size() && !_maskPass; ++i) {
+    const PassCell& cell = _passCells[i];
+    for (std::uint32_t read : {cell.at, cell.right, cell.top, cell.rightRight, cell.topTop, cell.topRight, cell.rightTop})
+      if (read != none) _passCellsReading[read].push_back(i);
+  }
+  _regionClosed = std::all_of(Slots->begin(), Slots->end(), [&](const Slot* slot) {
+    for (Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom})
+      if (const Slot* next = Neighbour(*slot, side); next && !inRegion[indexOf(next)]) return false;
+    return true;
+  });
+  _passRevisions.clear();
+  for (const PassCell& cell : _passCells) _passRevisions.push_back(&cell.slot->CellRevision());
   _masksStartPattern = false;
 }
 
@@ -499,6 +501,7 @@ void MatchDetectionSystem::ClearItemStacksMatchingData() {
 }
 
 void MatchDetectionSystem::FindChunks() {
+  _freeKeysHold = false;
   for (Slot* slot : *Slots) {
     if (!slot->HasItemStack()) continue;
     std::uint32_t at = CellOf(slot);
@@ -598,9 +601,11 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
     }
     ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
     if (_chunkOf[current] != mark) {
+      // A walked stack no run has reached yet may still hold counts of an earlier detection.
+      if (_freeKeysHold && _chunkOf[current] == 0) stack.ClearMatchingData();
       _chunkOf[current] = mark;
       chunk.cells.push_back(current);
-      locked = locked || !stack.IsFullyFree();
+      locked = locked || (_freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());
     }
     SetCount(stack.CountOfCurrentMatchingAdjacents, side, count - i);
     SetCount(stack.CountOfCurrentMatchingAdjacents, mirror, i);

@@ -41,6 +41,8 @@
 // come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
 // earlier detection, which only a detection that walks them reads, after clearing it.
 #pragma once
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -200,6 +202,8 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint32_t> _recorded;
   // Per board cell, one more than the chunk its stack is in, or 0; back to 0 after every detection.
   std::vector<std::uint32_t> _chunkOf;
+  // Whether the runs walk only first-pass cells, whose _freeKeys tell this step's fully free stacks.
+  bool _freeKeysHold = false;
   // The board revision at the start of the last detection, when it made no pattern and read only tracked
   // cells.
   std::optional<std::uint64_t> _quietRevision;
@@ -272,18 +276,17 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint64_t> _walked;
   std::vector<std::uint32_t> _toSpread;
   bool IsWalked(std::uint32_t i) const { return ((_walked[i >> 6] >> (i & 63)) & 1) != 0; }
-  // The first-pass cells changed since the last detection (while _lastDetection holds), each once, as the first
-  // passes found them; and per first-pass cell whether it is listed.
-  std::vector<std::uint32_t> _changedSinceDetection;
-  std::vector<std::uint8_t> _listedAsChanged;
-  void ListAsChanged(std::uint32_t i) {
-    if (_listedAsChanged[i]) return;
-    _listedAsChanged[i] = 1;
-    _changedSinceDetection.push_back(i);
-  }
-  void ForgetChanges() {
-    for (std::uint32_t i : _changedSinceDetection) _listedAsChanged[i] = 0;
-    _changedSinceDetection.clear();
+  // The first-pass cells changed since the last detection (while _lastDetection holds), one bit each, as the
+  // first passes found them.
+  std::vector<std::uint64_t> _changedSinceDetection;
+  void ListAsChanged(std::uint32_t i) { _changedSinceDetection[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  void ForgetChanges() { std::fill(_changedSinceDetection.begin(), _changedSinceDetection.end(), 0); }
+  // Calls visit with each first-pass cell whose bit is set, in order.
+  template <class Visit>
+  static void ForEachBit(const std::vector<std::uint64_t>& bits, Visit&& visit) {
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
+        visit(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
   }
   // Per board cell, the first pass's cells (indices into _passCells) whose comparisons read it.
   std::vector<std::vector<std::uint32_t>> _passCellsReading;

@@ -24,12 +24,12 @@ class MatchStartMasks {
   enum Key : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
   static constexpr std::uint32_t MaxWords = 8;
 
-  // False, and nothing planned, for a board whose masks would not fit in MaxWords words.
+  // False, and nothing planned, for a board without cells or whose masks would not fit in MaxWords words.
   bool Plan(std::uint32_t width, std::uint32_t height) {
     _row = width + 1;
     _words = (_row * height + 63) / 64;
     _width = width;
-    if (_words > MaxWords) return false;
+    if (_words == 0 || _words > MaxWords) return false;
     _keys.assign(std::size_t{256} * _words, 0);
     _any.assign(_words, 0);
     _highestKey = FirstColour;
@@ -45,8 +45,9 @@ class MatchStartMasks {
   std::uint32_t BitOf(std::uint32_t cell) const { return (cell / _width) * _row + cell % _width; }
 
   // The cell moves from key `from` to key `to`.
-  void Move(std::uint32_t cell, std::uint8_t from, std::uint8_t to) {
-    const std::uint32_t bit = BitOf(cell);
+  void Move(std::uint32_t cell, std::uint8_t from, std::uint8_t to) { MoveBit(BitOf(cell), from, to); }
+  // The same, for the cell of the bit.
+  void MoveBit(std::uint32_t bit, std::uint8_t from, std::uint8_t to) {
     const std::uint32_t word = bit >> 6;
     const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
     if (from != NotMatching) _keys[from * _words + word] &= ~mask;
@@ -59,38 +60,29 @@ class MatchStartMasks {
     }
   }
 
-  // Adds to `cells` (a mask of Words() words) the cells of `region` beside them, then every cell joined to one
-  // of them through neighbours whose keys join.
-  void Spread(std::uint64_t* cells, const std::uint64_t* region) const {
-    switch (_words) {
-      case 1: return Spread<1>(cells, region);
-      case 2: return Spread<2>(cells, region);
-      case 3: return Spread<3>(cells, region);
-      case 4: return Spread<4>(cells, region);
-      default: return Spread<MaxWords>(cells, region);
-    }
-  }
-
   // Writes to `right` and `top` (masks of Words() words) the cells that join their Right neighbour, and their
   // Top one.
   void Joins(std::uint64_t* right, std::uint64_t* top) const {
-    switch (_words) {
-      case 1: return Joins<1>(right, top);
-      case 2: return Joins<2>(right, top);
-      case 3: return Joins<3>(right, top);
-      case 4: return Joins<4>(right, top);
-      default: return Joins<MaxWords>(right, top);
-    }
+    OfWords([&]<std::size_t N>() {
+      Mask<N> toRight, toTop;
+      Joins(toRight, toTop);
+      for (std::size_t w = 0; w < N; ++w) {
+        right[w] = toRight[w];
+        top[w] = toTop[w];
+      }
+    });
+  }
+  // Adds to `cells` (a mask of Words() words) the cells of `region` beside them, then every cell joined to one
+  // of them through neighbours that join, as `right` and `top` (from Joins) tell.
+  void Spread(std::uint64_t* cells, const std::uint64_t* region, const std::uint64_t* right,
+              const std::uint64_t* top) const {
+    OfWords([&]<std::size_t N>() { Spread<N>(cells, region, right, top); });
   }
 
   bool AnyCellStartsPattern() const {
-    switch (_words) {
-      case 1: return AnyCellStartsPattern<1>();
-      case 2: return AnyCellStartsPattern<2>();
-      case 3: return AnyCellStartsPattern<3>();
-      case 4: return AnyCellStartsPattern<4>();
-      default: return AnyCellStartsPattern<MaxWords>();
-    }
+    bool found = false;
+    OfWords([&]<std::size_t N>() { found = AnyCellStartsPattern<N>(); });
+    return found;
   }
 
  private:
@@ -98,17 +90,38 @@ class MatchStartMasks {
   template <std::size_t N>
   using Mask = std::array<std::uint64_t, N>;
 
+  // Calls visit.template operator()<N>() with N the number of words.
+  template <class Visit>
+  void OfWords(Visit&& visit) const {
+    switch (_words) {
+      case 1: return visit.template operator()<1>();
+      case 2: return visit.template operator()<2>();
+      case 3: return visit.template operator()<3>();
+      case 4: return visit.template operator()<4>();
+      case 5: return visit.template operator()<5>();
+      case 6: return visit.template operator()<6>();
+      case 7: return visit.template operator()<7>();
+      default: return visit.template operator()<MaxWords>();
+    }
+  }
+
   template <std::size_t N>
-  Mask<N> Load(const std::uint64_t* words) const {
-    Mask<N> mask{};
-    for (std::size_t w = 0; w < N && w < _words; ++w) mask[w] = words[w];
+  static Mask<N> Load(const std::uint64_t* words) {
+    Mask<N> mask;
+    for (std::size_t w = 0; w < N; ++w) mask[w] = words[w];
     return mask;
   }
-  // The mask moved by `by` cells: each cell's bit is the bit of the cell `by` after it.
+  // The mask moved by `by` cells (at least one): each cell's bit is the bit of the cell `by` after it.
   template <std::size_t N>
   static Mask<N> After(const Mask<N>& m, std::uint32_t by) {
+    Mask<N> out;
+    if (by < 64) {
+      for (std::size_t w = 0; w < N; ++w)
+        out[w] = (m[w] >> by) | (w + 1 < N ? m[w + 1] << (64 - by) : 0);
+      return out;
+    }
     const std::uint32_t skip = by / 64, shift = by % 64;
-    Mask<N> out{};
+    out = {};
     for (std::uint32_t w = 0; w + skip < N; ++w) {
       const std::uint64_t low = m[w + skip];
       const std::uint64_t high = w + skip + 1 < N ? m[w + skip + 1] : 0;
@@ -120,8 +133,13 @@ class MatchStartMasks {
   // The mask moved the other way: each cell's bit is the bit of the cell `by` before it.
   template <std::size_t N>
   static Mask<N> Before(const Mask<N>& m, std::uint32_t by) {
+    Mask<N> out;
+    if (by < 64) {
+      for (std::size_t w = 0; w < N; ++w) out[w] = (m[w] << by) | (w >= 1 ? m[w - 1] >> (64 - by) : 0);
+      return out;
+    }
     const std::uint32_t skip = by / 64, shift = by % 64;
-    Mask<N> out{};
+    out = {};
     for (std::size_t w = skip; w < N; ++w) {
       const std::uint64_t high = m[w - skip];
       const std::uint64_t low = w - skip >= 1 ? m[w - skip - 1] : 0;
@@ -144,6 +162,9 @@ class MatchStartMasks {
     }
     for (std::uint32_t key = FirstColour; key <= _highestKey; ++key) {
       const Mask<N> colour = Load<N>(&_keys[key * _words]);
+      std::uint64_t present = 0;
+      for (std::size_t w = 0; w < N; ++w) present |= colour[w];
+      if (present == 0) continue;
       const Mask<N> colourRight = After(colour, 1), colourTop = After(colour, _row);
       for (std::size_t w = 0; w < N; ++w) {
         right[w] |= colour[w] & colourRight[w];
@@ -153,19 +174,9 @@ class MatchStartMasks {
   }
 
   template <std::size_t N>
-  void Joins(std::uint64_t* right, std::uint64_t* top) const {
-    Mask<N> toRight, toTop;
-    Joins(toRight, toTop);
-    for (std::uint32_t w = 0; w < _words; ++w) {
-      right[w] = toRight[w];
-      top[w] = toTop[w];
-    }
-  }
-
-  template <std::size_t N>
-  void Spread(std::uint64_t* cells, const std::uint64_t* region) const {
-    Mask<N> right, top;
-    Joins(right, top);
+  void Spread(std::uint64_t* cells, const std::uint64_t* region, const std::uint64_t* joinsRight,
+              const std::uint64_t* joinsTop) const {
+    const Mask<N> right = Load<N>(joinsRight), top = Load<N>(joinsTop);
     const Mask<N> inRegion = Load<N>(region);
     Mask<N> marked = Load<N>(cells);
     {
@@ -188,7 +199,7 @@ class MatchStartMasks {
       }
       if (grown == 0) break;
     }
-    for (std::uint32_t w = 0; w < _words; ++w) cells[w] = marked[w];
+    for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
   }
 
   template <std::size_t N>

@@ -142,7 +142,9 @@ TEST(MatchStartMasksTest, ASpreadMarksWhatAWalkFromCellToJoinedCellMarks) {
         seeds[cell] = region[cell] && std::uniform_int_distribution<int>(0, 15)(random) == 0;
         if (seeds[cell]) set(spread, cell);
       }
-      masks.Spread(spread.data(), regionMask.data());
+      std::vector<std::uint64_t> right(masks.Words()), top(masks.Words());
+      masks.Joins(right.data(), top.data());
+      masks.Spread(spread.data(), regionMask.data(), right.data(), top.data());
       const std::vector<bool> expected = SpreadFrom(seeds, region, keys, width, height);
       for (std::uint32_t cell = 0; cell < cells; ++cell)
         ASSERT_EQ(((spread[masks.BitOf(cell) >> 6] >> (masks.BitOf(cell) & 63)) & 1) != 0, expected[cell])
@@ -154,6 +156,7 @@ TEST(MatchStartMasksTest, ASpreadMarksWhatAWalkFromCellToJoinedCellMarks) {
 TEST(MatchStartMasksTest, ABoardTooLargeForTheMasksIsRefused) {
   MatchStartMasks masks;
   EXPECT_FALSE(masks.Plan(40, 40));
+  EXPECT_FALSE(masks.Plan(9, 0));
   EXPECT_TRUE(masks.Plan(9, 9));
 }
 
