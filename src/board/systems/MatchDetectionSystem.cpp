@@ -28,20 +28,11 @@ Slot* Neighbour(const Slot& slot, Side side) {
   return neighbour;
 }
 
+// A count set on a map whose sides are not in the order a clear leaves them.
 [[gnu::noinline]] void SetCountOfAnotherOrder(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
   counts.Set(side, value);
 }
 
-// Sets the count of a straight side, in place where the map holds the four in the order a clear leaves them
-// (Top, Right, Left, Bottom).
-inline void SetCount(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
-  const std::size_t at = side == Side::Top ? 0 : side == Side::Right ? 1 : side == Side::Left ? 2 : 3;
-  SideMap<std::int32_t>::Entry* entries = counts.begin();
-  if (counts.Count() == 4 && entries[at].key == side)
-    entries[at].value = value;
-  else
-    SetCountOfAnotherOrder(counts, side, value);
-}
 
 }  // namespace
 
@@ -77,13 +68,13 @@ void MatchDetectionSystem::Update(float) {
   const std::uint64_t revision = SlotContainer->Revision().Value();
   if (_quietRevision == revision) return;
   _quietRevision.reset();
-  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   if (MayMakePattern()) Detect();
   if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
 }
 
 void MatchDetectionSystem::Detect() {
-  // The flags were cleared before the first pass, whose keys and freedoms stay true for the detection.
+  // The first pass's keys and freedoms stay true for the detection.
+  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   const std::uint64_t start = SlotContainer->Revision().Value();
   // The first pass has planned its cells for this region list, and knows whether it is closed.
   const bool followed = _passPlanned && _regionClosed && ReadsOnlyTrackedCells();
@@ -579,17 +570,21 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
   const std::uint32_t mark = id + 1;
   Chunk& chunk = _chunks[id];
   const Side mirror = side == Side::Top ? Side::Bottom : Side::Left;
+  // Where the two sides stand in a map of counts as a clear leaves it (Top, Right, Left, Bottom).
+  const std::size_t sideAt = side == Side::Top ? 0 : 1, mirrorAt = side == Side::Top ? 3 : 2;
   const std::uint32_t* steps = Steps(side);
+  std::uint32_t* chunkOf = _chunkOf.data();
+  const bool freeKeysHold = _freeKeysHold;
   // Whether a stack of the chunk is locked, read as the stacks join it.
   bool locked = false;
   std::uint32_t current = cell;
   for (std::int32_t i = 0; i <= count && current != _noCell; ++i, current = steps[2 * current]) {
-    if (const std::uint32_t in = _chunkOf[current]; in != 0 && in != mark) {
+    if (const std::uint32_t in = chunkOf[current]; in != 0 && in != mark) {
       // The stack already belongs to a crossing run: that chunk joins this one, its stacks first.
       Chunk& joined = _chunks[in - 1];
       for (std::uint32_t member : joined.cells) {
-        if (_chunkOf[member] == mark) continue;
-        _chunkOf[member] = mark;
+        if (chunkOf[member] == mark) continue;
+        chunkOf[member] = mark;
         chunk.cells.push_back(member);
       }
       locked = locked || joined.locked;
@@ -600,15 +595,22 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
       }
     }
     ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
-    if (_chunkOf[current] != mark) {
+    if (const std::uint32_t in = chunkOf[current]; in != mark) {
       // A walked stack no run has reached yet may still hold counts of an earlier detection.
-      if (_freeKeysHold && _chunkOf[current] == 0) stack.ClearMatchingData();
-      _chunkOf[current] = mark;
+      if (freeKeysHold && in == 0) stack.ClearMatchingData();
+      chunkOf[current] = mark;
       chunk.cells.push_back(current);
-      locked = locked || (_freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());
+      locked = locked || (freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());
     }
-    SetCount(stack.CountOfCurrentMatchingAdjacents, side, count - i);
-    SetCount(stack.CountOfCurrentMatchingAdjacents, mirror, i);
+    SideMap<std::int32_t>& counts = stack.CountOfCurrentMatchingAdjacents;
+    SideMap<std::int32_t>::Entry* entries = counts.begin();
+    if (counts.Count() == 4 && entries[sideAt].key == side && entries[mirrorAt].key == mirror) {
+      entries[sideAt].value = count - i;
+      entries[mirrorAt].value = i;
+    } else {
+      SetCountOfAnotherOrder(counts, side, count - i);
+      SetCountOfAnotherOrder(counts, mirror, i);
+    }
   }
   // A chunk with a locked stack is left out, and so is any crossing run that joins it later.
   chunk.locked = locked;
