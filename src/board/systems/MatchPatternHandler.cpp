@@ -301,6 +301,7 @@ std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternT
 
 void MatchPatternHandler::RecyclePatterns() {
   // A pattern let go of holds no pieces until it is handed out again: only those handed out are looked at.
+  if (_handedOut.empty()) return;
   std::erase_if(_handedOut, [this](std::size_t at) {
     const std::shared_ptr<Pattern>& pattern = _patterns[at];
     if (!IsUnused(pattern)) return false;
