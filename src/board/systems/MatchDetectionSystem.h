@@ -29,9 +29,13 @@
 // BoardRevision). After one that found nothing, it looks for a start of a pattern only where such a cell takes
 // part: the other cells would give what they gave before. After one that found a start, that start stands
 // while none of the cells it compares has changed.
+//
 // Where every region cell's Right and Top neighbours are the cells beside it on the board, the first pass keeps
-// its keys in bit masks instead (see MatchStartMasks), which answer for the whole region at once. The changed
-// cells a first pass finds are also listed for the next detection, which so reads no revision of its own.
+// its keys in bit masks instead (see MatchStartMasks), which answer for the whole region at once, and keeps
+// there too every region cell's key whether its stack is fully free or not: the detection spreads its marking
+// of changed chunks through those masks, and starts no run towards a neighbour its cell cannot join. The
+// changed cells a first pass finds are also listed for the next detection, which so reads no revision of its
+// own.
 //
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
 // since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
