@@ -1,6 +1,8 @@
 #include "board/systems/MatchDetectionSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/FrameBoosterData.h"
@@ -14,6 +16,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
 #include "board/systems/MatchPatternHandler.h"
+#include "board/systems/MatchStartMasks.h"
 
 namespace tilvane::board {
 
@@ -24,6 +27,12 @@ Slot* Neighbour(const Slot& slot, Side side) {
   slot.AdjacentSlots.TryGetValue(side, neighbour);
   return neighbour;
 }
+
+// A count set on a map whose sides are not in the order a clear leaves them.
+[[gnu::noinline]] void SetCountOfAnotherOrder(SideMap<std::int32_t>& counts, Side side, std::int32_t value) {
+  counts.Set(side, value);
+}
+
 
 }  // namespace
 
@@ -51,6 +60,7 @@ void MatchDetectionSystem::OnRegionChange(const Region* currentRegion) {
   _quietRevision.reset();
   _passPlanned = false;
   _lastDetection.reset();
+  ForgetChanges();
 }
 
 void MatchDetectionSystem::Update(float) {
@@ -58,24 +68,27 @@ void MatchDetectionSystem::Update(float) {
   const std::uint64_t revision = SlotContainer->Revision().Value();
   if (_quietRevision == revision) return;
   _quietRevision.reset();
-  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   if (MayMakePattern()) Detect();
   if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
 }
 
 void MatchDetectionSystem::Detect() {
-  // The flags were cleared before the first pass, whose keys and freedoms stay true for the detection.
-  _nextPooledChunk = 0;
+  // The first pass's keys and freedoms stay true for the detection.
+  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   const std::uint64_t start = SlotContainer->Revision().Value();
   // The first pass has planned its cells for this region list, and knows whether it is closed.
   const bool followed = _passPlanned && _regionClosed && ReadsOnlyTrackedCells();
+  if (_chunkOf.size() != _cellSlots.size()) _chunkOf.assign(_cellSlots.size(), 0);
+  _matchData->Chunks.clear();
   if (followed && _lastDetection) {
-    MarkChangedChunks(*_lastDetection);
+    MarkChangedChunks();
     FindChangedChunks();
   } else {
     ClearItemStacksMatchingData();
     FindChunks();
   }
+  ForgetChanges();
+  RecordChunks();
   FindMatchPatterns();
   if (followed) {
     _lastDetection = start;
@@ -83,22 +96,35 @@ void MatchDetectionSystem::Detect() {
   } else {
     _lastDetection.reset();
   }
+  ClearChunks();
 }
 
 void MatchDetectionSystem::KeepChunksToWalkAgain() {
   _rewalk.clear();
-  const auto width = static_cast<std::size_t>(SlotContainer->width);
-  for (const std::shared_ptr<ItemStackSet>& chunk : _matchData->Chunks) {
-    if (chunk->size() < 3) continue;
-    for (const ItemStack* stack : *chunk) {
-      const Slot* slot = stack->ParentSlot();
-      if (!slot || slot->Coord.x < 0 || slot->Coord.y < 0 || slot->Coord.x >= SlotContainer->width ||
-          slot->Coord.y >= SlotContainer->height)
-        continue;
-      const std::int32_t at = _passCellOf[static_cast<std::size_t>(slot->Coord.y) * width + static_cast<std::size_t>(slot->Coord.x)];
-      if (at >= 0) _rewalk.push_back(static_cast<std::uint32_t>(at));
-    }
+  for (std::uint32_t id : _recorded) {
+    const Chunk& chunk = _chunks[id];
+    if (chunk.cells.size() < 3) continue;
+    for (std::uint32_t cell : chunk.cells)
+      if (const std::int32_t at = _passCellOf[cell]; at >= 0) _rewalk.push_back(static_cast<std::uint32_t>(at));
   }
+}
+
+void MatchDetectionSystem::RecordChunks() {
+  for (std::uint32_t id : _recorded) {
+    Chunk& chunk = _chunks[id];
+    chunk.stacks.clear();
+    for (std::uint32_t cell : chunk.cells) chunk.stacks.push_back(_cellSlots[cell]->CurrentItemStack.get());
+    _matchData->Chunks.push_back(&chunk.stacks);
+  }
+}
+
+void MatchDetectionSystem::ClearChunks() {
+  for (std::uint32_t id : _recorded)
+    for (ItemStack* stack : _chunks[id].stacks) stack->ClearMatchingData();
+  for (std::uint32_t id = 0; id < _chunksUsed; ++id)
+    for (std::uint32_t cell : _chunks[id].cells) _chunkOf[cell] = 0;
+  _chunksUsed = 0;
+  _recorded.clear();
 }
 
 bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
@@ -106,12 +132,29 @@ bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
   return key == Composite || nextKey == Composite || (key == nextKey && key >= FirstColour);
 }
 
-void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
-  _walked.assign(_passCells.size(), 0);
+void MatchDetectionSystem::MarkChangedChunks() {
+  _walked.assign((_passCells.size() + 63) / 64, 0);
+  if (_maskPass) {
+    // The masks hold every region cell's key as of this step's first pass.
+    std::fill(_spreadMask.begin(), _spreadMask.end(), 0);
+    auto seed = [this](std::uint32_t i) { _spreadMask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63); };
+    ForEachBit(_changedSinceDetection, seed);
+    for (std::uint32_t i : _rewalk) seed(i);
+    _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
+    _keyMasks.Spread(_spreadMask.data(), _regionMask.data(), _joinsRight.data(), _joinsTop.data());
+    for (std::size_t w = 0; w < _spreadMask.size(); ++w)
+      for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
+        const std::uint32_t i = _passCellOfBit[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+        _walked[i >> 6] |= std::uint64_t{1} << (i & 63);
+      }
+    return;
+  }
   _toSpread.clear();
   auto mark = [this](std::uint32_t i) {
-    if (_walked[i]) return;
-    _walked[i] = 1;
+    std::uint64_t& word = _walked[i >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+    if ((word & bit) != 0) return;
+    word |= bit;
     _toSpread.push_back(i);
   };
   // A changed cell may have split a chunk of the quiet detection: the cells it was linked to start what is
@@ -121,8 +164,7 @@ void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
     mark(i);
     for (std::uint32_t l = _linkedFrom[i]; l < _linkedFrom[i + 1]; ++l) mark(links[l]);
   };
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i)
-    if (_passCells[i].slot->CellRevision().Value() > since) seed(i);
+  ForEachBit(_changedSinceDetection, seed);
   for (std::uint32_t i : _rewalk) seed(i);
   while (!_toSpread.empty()) {
     const std::uint32_t i = _toSpread.back();
@@ -131,7 +173,7 @@ void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
     if (key == NotMatching) continue;
     for (std::uint32_t l = _linkedFrom[i]; l < _linkedFrom[i + 1]; ++l) {
       const std::uint32_t linked = links[l];
-      if (!_walked[linked] && MayJoin(key, KeyOf(_passCells[linked].at))) mark(linked);
+      if (!IsWalked(linked) && MayJoin(key, KeyOf(_passCells[linked].at))) mark(linked);
     }
   }
 }
@@ -139,16 +181,25 @@ void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
 void MatchDetectionSystem::FindChangedChunks() {
   // A run walks only through cells joined to its first: all of them are marked, and the stacks of the cells
   // left alone are neither read nor written.
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i)
-    if (_walked[i] && _passCells[i].slot->CurrentItemStack) _passCells[i].slot->CurrentItemStack->ClearMatchingData();
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
-    if (!_walked[i]) continue;
+  _freeKeysHold = true;
+  // The walked cells in the order of the first pass's cells.
+  auto forEachWalked = [this](auto&& visit) { ForEachBit(_walked, visit); };
+  // With the masks, the marking has worked out which cells join their neighbours.
+  auto mayJoin = [this](const std::vector<std::uint64_t>& joins, std::uint32_t i) {
+    return !_maskPass || ((joins[_passBits[i] >> 6] >> (_passBits[i] & 63)) & 1) != 0;
+  };
+  forEachWalked([&](std::uint32_t i) {
     const Slot& slot = *_passCells[i].slot;
-    if (!slot.HasItemStack()) continue;
+    ItemStack* stack = slot.CurrentItemStack.get();
+    if (!stack) return;
     const std::uint32_t at = _passCells[i].at;
-    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth) FindLinearChunk(at, Side::Right, VisitedHorizontally);
-    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight) FindLinearChunk(at, Side::Top, VisitedVertically);
-  }
+    // Every walked stack is cleared before anything is written to it: here, or by the first run to reach it.
+    if (_chunkOf[at] == 0) stack->ClearMatchingData();
+    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth && mayJoin(_joinsRight, i))
+      FindLinearChunk(at, Side::Right, VisitedHorizontally);
+    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight && mayJoin(_joinsTop, i))
+      FindLinearChunk(at, Side::Top, VisitedVertically);
+  });
 }
 
 inline std::uint8_t MatchDetectionSystem::FreeKeyOf(const PassCell& cell) {
@@ -183,8 +234,33 @@ bool MatchDetectionSystem::MayMakePattern() {
   const std::uint64_t now = SlotContainer->Revision().Value();
   std::uint8_t* keys = _freeKeys.data();
   const bool tracked = ReadsOnlyTrackedCells();
+  const auto count = static_cast<std::uint32_t>(_passCells.size());
+  const BoardRevision* const* revisions = _passRevisions.data();
   bool found = false;
-  if (_keysAsOf && tracked) {
+  if (_keysAsOf && tracked && _maskPass) {
+    // Only the keys of the cells changed since can differ; the masks answer for the whole region at once.
+    const std::uint64_t since = *_keysAsOf;
+    bool changed = false;
+    std::uint32_t i = 0;
+    // Most cells have not changed: four at a time are passed over with one test.
+    for (; i + 4 <= count; i += 4) {
+      if (revisions[i]->Value() <= since && revisions[i + 1]->Value() <= since &&
+          revisions[i + 2]->Value() <= since && revisions[i + 3]->Value() <= since)
+        continue;
+      for (std::uint32_t j = i; j < i + 4; ++j)
+        if (revisions[j]->Value() > since) {
+          ListAsChanged(j);
+          changed = PassMaskedCell(j) || changed;
+        }
+    }
+    for (; i < count; ++i)
+      if (revisions[i]->Value() > since) {
+        ListAsChanged(i);
+        changed = PassMaskedCell(i) || changed;
+      }
+    if (changed) _masksStartPattern = _startMasks.AnyCellStartsPattern();
+    found = _masksStartPattern;
+  } else if (_keysAsOf && tracked) {
     // Only the keys of the cells changed since can differ, and only a comparison that reads one of them can
     // give another answer than the last pass's.
     const std::uint64_t since = *_keysAsOf;
@@ -193,9 +269,10 @@ bool MatchDetectionSystem::MayMakePattern() {
       _passNumber = 1;
     }
     _changedReaders.clear();
-    for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (revisions[i]->Value() <= since) continue;
       const PassCell& cell = _passCells[i];
-      if (cell.slot->CellRevision().Value() <= since) continue;
+      ListAsChanged(i);
       keys[cell.at] = FreeKeyOf(cell);
       // Neighbouring changed cells share most of their readers: each is listed once.
       for (std::uint32_t reader : _passCellsReading[cell.at]) {
@@ -219,10 +296,24 @@ bool MatchDetectionSystem::MayMakePattern() {
   } else {
     // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
     // the detection, should there be one.
-    for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
+    if (_maskPass) {
+      _startMasks.Clear();
+      _keyMasks.Clear();
+      for (std::uint32_t i = 0; i < count; ++i) {
+        keys[_passCells[i].at] = NotMatching;
+        _maskedKeys[_passCells[i].at] = NotMatching;
+        PassMaskedCell(i);
+      }
+      _masksStartPattern = _startMasks.AnyCellStartsPattern();
+    } else {
+      for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
+    }
+    if (_lastDetection)
+      for (std::uint32_t i = 0; i < count; ++i)
+        if (revisions[i]->Value() > *_lastDetection) ListAsChanged(i);
     _starter.reset();
-    FindStarter();
-    found = _starter.has_value();
+    if (!_maskPass) FindStarter();
+    found = _maskPass ? _masksStartPattern : _starter.has_value();
   }
   // The first pass changes nothing: the count it started at still stands for what it read.
   if (tracked)
@@ -230,6 +321,26 @@ bool MatchDetectionSystem::MayMakePattern() {
   else
     _keysAsOf.reset();
   return found;
+}
+
+bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
+  const PassCell& cell = _passCells[passCell];
+  const std::uint8_t key = KeyOf(cell.at);
+  if (std::uint8_t& held = _maskedKeys[cell.at]; held != key) {
+    _keyMasks.MoveBit(_passBits[passCell], held, key);
+    held = key;
+  }
+  const ItemStack* stack = cell.slot->CurrentItemStack.get();
+  return SetMaskedKey(passCell, stack && stack->IsFullyFree() ? key : static_cast<std::uint8_t>(NotMatching));
+}
+
+bool MatchDetectionSystem::SetMaskedKey(std::uint32_t passCell, std::uint8_t key) {
+  const std::uint32_t at = _passCells[passCell].at;
+  std::uint8_t& held = _freeKeys[at];
+  if (held == key) return false;
+  _startMasks.MoveBit(_passBits[passCell], held, key);
+  held = key;
+  return true;
 }
 
 void MatchDetectionSystem::FindStarter() {
@@ -266,12 +377,43 @@ void MatchDetectionSystem::PlanFirstPass() {
   _keysAsOf.reset();
   _starter.reset();
   _lastDetection.reset();
+  _changedSinceDetection.assign((_passCells.size() + 63) / 64, 0);
   _keys.assign(none + 1, NotMatching);
   _keyRevisions.assign(none + 1, NoRevision);
   std::vector<std::int32_t>& passOf = _passCellOf;
   passOf.assign(none + 1, -1);
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) passOf[_passCells[i].at] = static_cast<std::int32_t>(i);
-  std::vector<std::vector<std::uint32_t>> linked(_passCells.size());
+  // The masks stand for the first pass where every region cell's Right and Top neighbours, when they are region
+  // cells, are the cells beside it on the board.
+  auto regionCell = [&](std::uint32_t cell) { return cell != none && passOf[cell] >= 0 ? cell : none; };
+  const auto width = static_cast<std::uint32_t>(_plannedWidth);
+  const auto height = static_cast<std::uint32_t>(_plannedHeight);
+  _maskPass = _startMasks.Plan(width, height) && _keyMasks.Plan(width, height);
+  for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
+    const PassCell& cell = _passCells[i];
+    if (cell.at == none || passOf[cell.at] != static_cast<std::int32_t>(i)) {
+      _maskPass = false;
+      break;
+    }
+    const std::uint32_t besideRight = cell.at % width + 1 < width ? cell.at + 1 : none;
+    const std::uint32_t besideTop = cell.at / width + 1 < height ? cell.at + width : none;
+    _maskPass = regionCell(cell.right) == regionCell(besideRight) && regionCell(cell.top) == regionCell(besideTop);
+  }
+  _maskedKeys.assign(none + 1, NotMatching);
+  _regionMask.assign(_maskPass ? _keyMasks.Words() : 0, 0);
+  _spreadMask.assign(_regionMask.size(), 0);
+  _joinsRight.assign(_regionMask.size(), 0);
+  _joinsTop.assign(_regionMask.size(), 0);
+  _passBits.clear();
+  _passCellOfBit.assign(_regionMask.size() * 64, 0);
+  for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
+    const std::uint32_t bit = _keyMasks.BitOf(_passCells[i].at);
+    _passBits.push_back(bit);
+    _passCellOfBit[bit] = i;
+    _regionMask[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  }
+  // The cells' links and readers serve the first pass and the marking without the masks.
+  std::vector<std::vector<std::uint32_t>> linked(_maskPass ? 0 : _passCells.size());
   auto link = [&](std::uint32_t i, std::uint32_t cell) {
     const std::int32_t other = passOf[cell];
     if (cell == none || other < 0) return;
@@ -279,7 +421,7 @@ void MatchDetectionSystem::PlanFirstPass() {
     for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
       if (std::find(linked[from].begin(), linked[from].end(), to) == linked[from].end()) linked[from].push_back(to);
   };
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+  for (std::uint32_t i = 0; i < _passCells.size() && !_maskPass; ++i) {
     link(i, _passCells[i].right);
     link(i, _passCells[i].top);
   }
@@ -307,8 +449,8 @@ void MatchDetectionSystem::PlanFirstPass() {
       if (next) toReach.push_back(next);
     }
   }
-  _passCellsReading.assign(none + 1, {});
-  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+  _passCellsReading.assign(_maskPass ? 0 : none + 1, {});
+  for (std::uint32_t i = 0; i < _passCells.size() && !_maskPass; ++i) {
     const PassCell& cell = _passCells[i];
     for (std::uint32_t read : {cell.at, cell.right, cell.top, cell.rightRight, cell.topTop, cell.topRight, cell.rightTop})
       if (read != none) _passCellsReading[read].push_back(i);
@@ -318,6 +460,9 @@ void MatchDetectionSystem::PlanFirstPass() {
       if (const Slot* next = Neighbour(*slot, side); next && !inRegion[indexOf(next)]) return false;
     return true;
   });
+  _passRevisions.clear();
+  for (const PassCell& cell : _passCells) _passRevisions.push_back(&cell.slot->CellRevision());
+  _masksStartPattern = false;
 }
 
 std::uint32_t MatchDetectionSystem::CellOf(const Slot* slot) const {
@@ -347,6 +492,7 @@ void MatchDetectionSystem::ClearItemStacksMatchingData() {
 }
 
 void MatchDetectionSystem::FindChunks() {
+  _freeKeysHold = false;
   for (Slot* slot : *Slots) {
     if (!slot->HasItemStack()) continue;
     std::uint32_t at = CellOf(slot);
@@ -420,61 +566,66 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
 
 void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
   if (count == 0) return;
-  const std::shared_ptr<ItemStackSet>& chunk = NewChunk();
+  const std::uint32_t id = NewChunk();
+  const std::uint32_t mark = id + 1;
+  Chunk& chunk = _chunks[id];
   const Side mirror = side == Side::Top ? Side::Bottom : Side::Left;
+  // Where the two sides stand in a map of counts as a clear leaves it (Top, Right, Left, Bottom).
+  const std::size_t sideAt = side == Side::Top ? 0 : 1, mirrorAt = side == Side::Top ? 3 : 2;
   const std::uint32_t* steps = Steps(side);
+  std::uint32_t* chunkOf = _chunkOf.data();
+  const bool freeKeysHold = _freeKeysHold;
   // Whether a stack of the chunk is locked, read as the stacks join it.
   bool locked = false;
   std::uint32_t current = cell;
   for (std::int32_t i = 0; i <= count && current != _noCell; ++i, current = steps[2 * current]) {
-    ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
-    // A stack that an earlier stack of this run brought in already points at this chunk.
-    if (stack.CurrentMatchChunk != chunk && stack.CurrentMatchChunk && !stack.CurrentMatchChunk->empty()) {
-      // The stack already belongs to a crossing run: that chunk joins this one.
-      const std::shared_ptr<ItemStackSet> joined = stack.CurrentMatchChunk;
-      for (ItemStack* member : *joined) {
-        chunk->insert(member);
-        member->CurrentMatchChunk = chunk;  // every member points at the chunk it is in
-        locked = locked || !member->IsFullyFree();
+    if (const std::uint32_t in = chunkOf[current]; in != 0 && in != mark) {
+      // The stack already belongs to a crossing run: that chunk joins this one, its stacks first.
+      Chunk& joined = _chunks[in - 1];
+      for (std::uint32_t member : joined.cells) {
+        if (chunkOf[member] == mark) continue;
+        chunkOf[member] = mark;
+        chunk.cells.push_back(member);
       }
-      std::erase(_matchData->Chunks, joined);
+      locked = locked || joined.locked;
+      joined.cells.clear();
+      if (joined.recorded) {
+        joined.recorded = false;
+        std::erase(_recorded, in - 1);
+      }
     }
-    if (stack.CurrentMatchChunk != chunk) {
-      chunk->insert(&stack);
-      stack.CurrentMatchChunk = chunk;
-      locked = locked || !stack.IsFullyFree();
+    ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
+    if (const std::uint32_t in = chunkOf[current]; in != mark) {
+      // A walked stack no run has reached yet may still hold counts of an earlier detection.
+      if (freeKeysHold && in == 0) stack.ClearMatchingData();
+      chunkOf[current] = mark;
+      chunk.cells.push_back(current);
+      locked = locked || (freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());
     }
-    stack.CountOfCurrentMatchingAdjacents.Set(side, count - i);
-    stack.CountOfCurrentMatchingAdjacents.Set(mirror, i);
+    SideMap<std::int32_t>& counts = stack.CountOfCurrentMatchingAdjacents;
+    SideMap<std::int32_t>::Entry* entries = counts.begin();
+    if (counts.Count() == 4 && entries[sideAt].key == side && entries[mirrorAt].key == mirror) {
+      entries[sideAt].value = count - i;
+      entries[mirrorAt].value = i;
+    } else {
+      SetCountOfAnotherOrder(counts, side, count - i);
+      SetCountOfAnotherOrder(counts, mirror, i);
+    }
   }
   // A chunk with a locked stack is left out, and so is any crossing run that joins it later.
-  if (!locked) AddChunk(chunk);
-}
-
-void MatchDetectionSystem::AddChunk(const std::shared_ptr<ItemStackSet>& chunk) {
-  bool mayShare = false;
-  for (ItemStack* stack : *chunk) {
-    const Slot* slot = stack->ParentSlot();
-    const bool alreadyRecorded = !slot || !_slotFlags.Add(*slot, InRecordedChunk);
-    mayShare = mayShare || alreadyRecorded;
+  chunk.locked = locked;
+  if (!locked) {
+    chunk.recorded = true;
+    _recorded.push_back(id);
   }
-  if (mayShare) {
-    for (const std::shared_ptr<ItemStackSet>& recorded : _matchData->Chunks) {
-      const bool sharesAStack =
-          std::any_of(chunk->begin(), chunk->end(), [&](ItemStack* stack) { return recorded->contains(stack); });
-      if (!sharesAStack) continue;
-      for (ItemStack* stack : *chunk) recorded->insert(stack);
-      return;
-    }
-  }
-  _matchData->Chunks.push_back(chunk);
 }
 
 void MatchDetectionSystem::FindMatchPatterns() {
-  for (const std::shared_ptr<ItemStackSet>& chunk : _matchData->Chunks) {
-    if (chunk->size() < 3) continue;
+  for (std::uint32_t id : _recorded) {
+    const MatchData::Chunk& stacks = _chunks[id].stacks;
+    if (stacks.size() < 3) continue;
     // Stacks of the chunk outside its one pattern are left alone this frame.
-    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(*chunk)) {
+    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(stacks)) {
       FixPatternKeyNode(*pattern);
       _matchData->CreatedMatches.push_back(std::move(pattern));
     }
@@ -513,17 +664,13 @@ Slot* MatchDetectionSystem::GetKeySlotFromSwaps(const std::vector<std::shared_pt
   return nullptr;
 }
 
-const std::shared_ptr<ItemStackSet>& MatchDetectionSystem::NewChunk() {
-  // A set still pointed at by a stack of an earlier frame must keep its members for that stack's sake.
-  while (_nextPooledChunk < _chunkPool.size()) {
-    const std::shared_ptr<ItemStackSet>& pooled = _chunkPool[_nextPooledChunk++];
-    if (pooled.use_count() != 1) continue;
-    pooled->clear();
-    return pooled;
-  }
-  _chunkPool.push_back(std::make_shared<ItemStackSet>());
-  _nextPooledChunk = _chunkPool.size();
-  return _chunkPool.back();
+std::uint32_t MatchDetectionSystem::NewChunk() {
+  if (_chunksUsed == _chunks.size()) _chunks.emplace_back();
+  Chunk& chunk = _chunks[_chunksUsed];
+  chunk.cells.clear();
+  chunk.locked = false;
+  chunk.recorded = false;
+  return _chunksUsed++;
 }
 
 }  // namespace tilvane::board

@@ -8,7 +8,11 @@
 // falling takes part in runs, but its chunk waits until it has landed); give each chunk of three or more at
 // most one pattern, whose key moves onto the player's swap when the swap touched it. Of what a frame
 // works out, only each cell's key (what its stack matches) is kept, until the cell changes. After its first
-// frames a detection allocates nothing: the visited sets, the chunk sets and the patterns are reused.
+// frames a detection allocates nothing: the visited flags, the chunks' cell lists and the patterns are reused.
+//
+// A chunk is a list of board cells, in the order their stacks joined it. Once its patterns are made, the
+// detection zeroes the matching counts of the stacks of every chunk it recorded (a chunk left out for a locked
+// stack keeps them, as the stacks of the cells it did not walk keep theirs).
 //
 // A frame whose board is unchanged since a detection that made no pattern (the board revision is the same)
 // is skipped: the detection would read the same cells and again make no pattern, and the chunks it records
@@ -26,6 +30,13 @@
 // part: the other cells would give what they gave before. After one that found a start, that start stands
 // while none of the cells it compares has changed.
 //
+// Where every region cell's Right and Top neighbours are the cells beside it on the board, the first pass keeps
+// its keys in bit masks instead (see MatchStartMasks), which answer for the whole region at once, and keeps
+// there too every region cell's key whether its stack is fully free or not: the detection spreads its marking
+// of changed chunks through those masks, and starts no run towards a neighbour its cell cannot join. The
+// changed cells a first pass finds are also listed for the next detection, which so reads no revision of its
+// own.
+//
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
 // since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
 // pattern). Every other chunk stands as it stood, with its cells and the cells around it unchanged, and so
@@ -34,22 +45,25 @@
 // come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
 // earlier detection, which only a detection that walks them reads, after clearing it.
 #pragma once
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/MatchData.h"
 #include "board/model/core/SwapRecords.h"
 #include "board/model/data/Side.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/systems/MatchStartMasks.h"
 
 namespace tilvane::board {
 
 class BoardOperationsValidator;
 class FrameBoosterData;
-class MatchData;
 class MatchPatternHandler;
 class Pattern;
 class UserActionData;
@@ -65,6 +79,7 @@ class MatchDetectionSystem : public GameplaySystem {
     _keysAsOf.reset();
     _starter.reset();
     _lastDetection.reset();
+    ForgetChanges();
   }
   void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
@@ -76,15 +91,17 @@ class MatchDetectionSystem : public GameplaySystem {
   enum SlotFlag : std::uint8_t {
     VisitedHorizontally = 1,
     VisitedVertically = 2,
-    // The slot's stack is in some recorded chunk: only a chunk with such a stack can share one with the
-    // chunks already recorded.
-    InRecordedChunk = 16,
   };
   // What a slot's stack matches, worked out with its validity so that a run's walk compares bytes:
   // NotMatching for a slot not valid for matching, NeverMatching for a lone piece that matches nothing,
   // Composite for a stack of several pieces (compared piece by piece), else FirstColour plus the colour of
   // its lone matchable piece.
-  enum MatchKey : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
+  enum MatchKey : std::uint8_t {
+    NotMatching = MatchStartMasks::NotMatching,
+    NeverMatching = MatchStartMasks::NeverMatching,
+    Composite = MatchStartMasks::Composite,
+    FirstColour = MatchStartMasks::FirstColour
+  };
   struct Cell {
     std::uint8_t flags = 0;
   };
@@ -127,10 +144,10 @@ class MatchDetectionSystem : public GameplaySystem {
   bool ReadsOnlyTrackedCells();
   void ClearItemStacksMatchingData();
   void FindChunks();
-  // Marks in _walked the first pass's cells of every chunk that may differ from the last detection's, made at
-  // the board count `since`: the cells changed since and those of _rewalk, those linked to them, and everything
-  // joined to either.
-  void MarkChangedChunks(std::uint64_t since);
+  // Marks in _walked the first pass's cells of every chunk that may differ from the last detection's: the cells
+  // changed since (_changedSinceDetection) and those of _rewalk, those linked to them, and everything joined to
+  // either.
+  void MarkChangedChunks();
   // Keeps in _rewalk the cells of the recorded chunks of three or more.
   void KeepChunksToWalkAgain();
   // FindChunks over the marked cells only, in the same order.
@@ -157,13 +174,16 @@ class MatchDetectionSystem : public GameplaySystem {
   std::uint32_t CellOf(const Slot* slot) const;
   // The cell a run steps to from the cell: [2 * cell] to the Right, [2 * cell + 1] to the Top.
   const std::uint32_t* Steps(Side side) const { return _steps.data() + (side == Side::Top ? 1 : 0); }
-  void AddChunk(const std::shared_ptr<ItemStackSet>& chunk);
+  // Lists the stacks of the recorded chunks in MatchData, in the order the chunks were recorded.
+  void RecordChunks();
   void FindMatchPatterns();
+  // Zeroes the matching counts of the recorded chunks' stacks and forgets every chunk.
+  void ClearChunks();
   void FixPatternKeyNode(Pattern& pattern);
   static Slot* GetKeySlotFromSwaps(const std::vector<std::shared_ptr<ExecutedSwapData>>& swaps,
                                    const Pattern& pattern);
-  // An empty chunk set that no stack points at any more; the reference holds until the next call.
-  const std::shared_ptr<ItemStackSet>& NewChunk();
+  // An empty chunk from the pool, by its index.
+  std::uint32_t NewChunk();
 
   MatchPatternHandler* _matchPatternHandler = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
@@ -171,9 +191,23 @@ class MatchDetectionSystem : public GameplaySystem {
   MatchData* _matchData = nullptr;
   UserActionData* _userActionData = nullptr;
   FrameBoosterData* _frameBoosterData = nullptr;
-  // Every chunk set made so far; a set is handed out again once only the pool holds it.
-  std::vector<std::shared_ptr<ItemStackSet>> _chunkPool;
-  std::size_t _nextPooledChunk = 0;
+  // A chunk of the detection under way: its cells in the order their stacks joined it (emptied once another
+  // chunk takes them in), whether one of its stacks is not fully free, and its stacks once recorded.
+  struct Chunk {
+    std::vector<std::uint32_t> cells;
+    MatchData::Chunk stacks;
+    bool locked = false;
+    bool recorded = false;
+  };
+  // Every chunk made so far; the first _chunksUsed belong to the detection under way.
+  std::vector<Chunk> _chunks;
+  std::uint32_t _chunksUsed = 0;
+  // The chunks without a locked stack, in the order they were recorded.
+  std::vector<std::uint32_t> _recorded;
+  // Per board cell, one more than the chunk its stack is in, or 0; back to 0 after every detection.
+  std::vector<std::uint32_t> _chunkOf;
+  // Whether the runs walk only first-pass cells, whose _freeKeys tell this step's fully free stacks.
+  bool _freeKeysHold = false;
   // The board revision at the start of the last detection, when it made no pattern and read only tracked
   // cells.
   std::optional<std::uint64_t> _quietRevision;
@@ -193,6 +227,30 @@ class MatchDetectionSystem : public GameplaySystem {
   std::optional<std::uint32_t> _starter;
   // Sets _starter to the first cell that starts a pattern, if any.
   void FindStarter();
+  // Per first-pass cell, its revision, read at every pass.
+  std::vector<const BoardRevision*> _passRevisions;
+  // The first pass on bit masks, used where every region cell's Right and Top neighbours are the region cells
+  // beside it on the board; and what they answered when a key last changed.
+  bool _maskPass = false;
+  MatchStartMasks _startMasks;
+  bool _masksStartPattern = false;
+  // Sets the first-pass key of the cell in _freeKeys and the masks; false when it was the key already.
+  bool SetMaskedKey(std::uint32_t passCell, std::uint8_t key);
+  // With the masks, the first pass also keeps every region cell's key (fully free or not) in masks of their
+  // own, which the marking of changed chunks spreads through: per board cell, the key they hold for it; the
+  // region's cells; per first-pass cell its bit and per bit its first-pass cell; and the marks being spread.
+  MatchStartMasks _keyMasks;
+  std::vector<std::uint8_t> _maskedKeys;
+  std::vector<std::uint64_t> _regionMask;
+  std::vector<std::uint32_t> _passBits;
+  std::vector<std::uint32_t> _passCellOfBit;
+  std::vector<std::uint64_t> _spreadMask;
+  // The cells that may join their Right neighbour, and their Top one, in a detection with the masks: a run
+  // from any other cell that way ends where it starts.
+  std::vector<std::uint64_t> _joinsRight;
+  std::vector<std::uint64_t> _joinsTop;
+  // The first pass of a cell with the masks: its key in both, its first-pass key returned changed or not.
+  bool PassMaskedCell(std::uint32_t passCell);
   // Per board cell, its key and the cell's revision it was worked out at (NoRevision when the cell does not
   // follow the board's count, whose key is worked out at every look).
   static constexpr std::uint64_t NoRevision = ~std::uint64_t{0};
@@ -218,9 +276,22 @@ class MatchDetectionSystem : public GameplaySystem {
   // Per first-pass cell, the number of the last pass that tested it, so a pass tests a cell once.
   std::vector<std::uint32_t> _testedInPass;
   std::uint32_t _passNumber = 0;
-  // Per first-pass cell, whether the detection walks it; and the cells still to spread a marking from.
-  std::vector<std::uint8_t> _walked;
+  // Per first-pass cell, one bit: whether the detection walks it; and the cells still to spread a marking from.
+  std::vector<std::uint64_t> _walked;
   std::vector<std::uint32_t> _toSpread;
+  bool IsWalked(std::uint32_t i) const { return ((_walked[i >> 6] >> (i & 63)) & 1) != 0; }
+  // The first-pass cells changed since the last detection (while _lastDetection holds), one bit each, as the
+  // first passes found them.
+  std::vector<std::uint64_t> _changedSinceDetection;
+  void ListAsChanged(std::uint32_t i) { _changedSinceDetection[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  void ForgetChanges() { std::fill(_changedSinceDetection.begin(), _changedSinceDetection.end(), 0); }
+  // Calls visit with each first-pass cell whose bit is set, in order.
+  template <class Visit>
+  static void ForEachBit(const std::vector<std::uint64_t>& bits, Visit&& visit) {
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      for (std::uint64_t word = bits[w]; word != 0; word &= word - 1)
+        visit(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+  }
   // Per board cell, the first pass's cells (indices into _passCells) whose comparisons read it.
   std::vector<std::vector<std::uint32_t>> _passCellsReading;
   // The first-pass cells that read a cell changed since the last pass, each once; reused from pass to pass.

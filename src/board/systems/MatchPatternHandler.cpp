@@ -150,7 +150,7 @@ bool Contains(const Pattern::ItemStackList& stacks, const ItemStack* stack) {
 
 }  // namespace
 
-std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(const ItemStackSet& chunk) {
+std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<ItemStack* const> chunk) {
   const std::size_t n = chunk.size();
   if (n <= 2) return nullptr;
   if (n >= 5) {
@@ -164,7 +164,7 @@ std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(const ItemSta
   return LookForPatternTypeInChunk(chunk, PatternType::Simple);
 }
 
-std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(const ItemStackSet& chunk,
+std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(std::span<ItemStack* const> chunk,
                                                                         PatternType patternType) {
   for (ItemStack* itemStack : chunk)
     if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
@@ -283,6 +283,11 @@ std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternT
     _patterns.push_back(std::make_shared<Pattern>());
     reusable = _patterns.end() - 1;
   }
+  const auto at = static_cast<std::size_t>(reusable - _patterns.begin());
+  // Kept in the order of _patterns, the order they are let go of in.
+  if (auto place = std::lower_bound(_handedOut.begin(), _handedOut.end(), at);
+      place == _handedOut.end() || *place != at)
+    _handedOut.insert(place, at);
   Pattern& pattern = **reusable;
   pattern.name.clear();
   pattern.type = patternType;
@@ -295,8 +300,14 @@ std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternT
 }
 
 void MatchPatternHandler::RecyclePatterns() {
-  for (const std::shared_ptr<Pattern>& pattern : _patterns)
-    if (IsUnused(pattern)) pattern->itemStacks->clear();
+  // A pattern let go of holds no pieces until it is handed out again: only those handed out are looked at.
+  if (_handedOut.empty()) return;
+  std::erase_if(_handedOut, [this](std::size_t at) {
+    const std::shared_ptr<Pattern>& pattern = _patterns[at];
+    if (!IsUnused(pattern)) return false;
+    pattern->itemStacks->clear();
+    return true;
+  });
 }
 
 }  // namespace tilvane::board

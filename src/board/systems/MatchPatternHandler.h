@@ -28,8 +28,8 @@ class MatchPatternHandler {
   void Initialize() {}
 
   // The chunk's pattern, or none (always none for two stacks or fewer).
-  std::shared_ptr<Pattern> GetChunkMatchPattern(const ItemStackSet& chunk);
-  std::shared_ptr<Pattern> LookForPatternTypeInChunk(const ItemStackSet& chunk, PatternType patternType);
+  std::shared_ptr<Pattern> GetChunkMatchPattern(std::span<ItemStack* const> chunk);
+  std::shared_ptr<Pattern> LookForPatternTypeInChunk(std::span<ItemStack* const> chunk, PatternType patternType);
   // None for a missing stack or one off the board.
   std::shared_ptr<Pattern> LookForPatternTypeInItemStackMatchingAdjacents(ItemStack* itemStack,
                                                                           PatternType patternType);
@@ -66,8 +66,10 @@ class MatchPatternHandler {
 
   // The pieces of the shape being tried, reused from try to try.
   Pattern::ItemStackList _mainNodes;
-  // Every pattern made so far, so that a frame with matches allocates none once warm.
+  // Every pattern made so far, so that a frame with matches allocates none once warm; and those handed out
+  // since they were last let go of, by their place in _patterns, in order.
   std::vector<std::shared_ptr<Pattern>> _patterns;
+  std::vector<std::size_t> _handedOut;
 };
 
 }  // namespace tilvane::board

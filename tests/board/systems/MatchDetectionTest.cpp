@@ -198,8 +198,13 @@ TEST_F(MatchDetectionTest, APairIsAChunkWithoutPatternAndTheFrameEndClearsEveryM
   const SideMap<std::int32_t> cleared{{Side::Top, 0}, {Side::Right, 0}, {Side::Left, 0}, {Side::Bottom, 0}};
   for (ItemStack* stack : members) {
     EXPECT_TRUE(stack->CountOfCurrentMatchingAdjacents == cleared) << stack->ParentSlot()->Coord.ToString();
-    EXPECT_TRUE(stack->CurrentMatchChunk->empty()) << stack->ParentSlot()->Coord.ToString();
   }
+
+  // A stack of a recorded chunk may be gone before the frame's end, which then reads none of them.
+  board.Detect();
+  board.Put(board.SlotAt({0, 1}), board.Bead(BeadColor::Green));
+  board.EndFrame();
+  EXPECT_TRUE(matches.Chunks.empty());
 }
 
 TEST_F(MatchDetectionTest, ARunFromAnOpenRegionTakesInThePiecesBeyondItsEdgeAndFollowsTheRegionList) {

@@ -47,16 +47,6 @@ void UserActionData::Clear() {
 }
 
 void MatchData::Clear() {
-  for (const std::shared_ptr<ItemStackSet>& chunk : Chunks) {
-    if (!chunk) continue;
-    // Clearing a stack's matching data empties the chunk it points at, which may be this one: walk a copy,
-    // kept from frame to frame so that clearing does not allocate.
-    _clearedStacks.assign(chunk->begin(), chunk->end());
-    for (ItemStack* stack : _clearedStacks)
-      if (stack) stack->ClearMatchingData();
-    chunk->clear();
-  }
-  _clearedStacks.clear();
   Chunks.clear();
   CreatedMatches.clear();
 }

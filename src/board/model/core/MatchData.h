@@ -13,16 +13,16 @@ class MatchData final : public IData {
  public:
   MatchData() { CreatedMatches.reserve(16); }
 
+  // A chunk of matching stacks, in the order they joined it, which is the order the pattern search tries them.
+  using Chunk = std::vector<ItemStack*>;
+
   std::vector<std::shared_ptr<Pattern>> CreatedMatches;
-  // Each chunk is the set its stacks share as their current match chunk. Recorded only in a step whose
-  // board could make a pattern: a step without one may leave them out.
-  std::vector<std::shared_ptr<ItemStackSet>> Chunks;
+  // The chunks of fully free stacks, owned by match detection and valid until its next step. Recorded only in
+  // a step whose board could make a pattern: a step without one may leave them out. Their stacks' matching
+  // counts are zeroed once the patterns are made.
+  std::vector<const Chunk*> Chunks;
 
-  // Clears the matching data of every stack of every chunk, empties the chunks, then both lists.
   void Clear() override;
-
- private:
-  std::vector<ItemStack*> _clearedStacks;
 };
 
 }  // namespace tilvane::board

@@ -34,7 +34,7 @@ bool All(const ItemStack::ItemList& items, Pred pred) {
 }  // namespace
 
 ItemStack::ItemStack(Token)
-    : CurrentMatchChunk(std::make_shared<ItemStackSet>()), CountOfCurrentMatchingAdjacents(FreshMatchingCounts()) {}
+    : CountOfCurrentMatchingAdjacents(FreshMatchingCounts()) {}
 
 SideMap<std::int32_t> ItemStack::FreshMatchingCounts() {
   // Built once: match detection clears every stack of the region each frame.
@@ -314,8 +314,6 @@ void ItemStack::CheckObjectDestruction() {
 }
 
 ItemStack::~ItemStack() {
-  // A stack replaced in the frame it was matched leaves its match chunk, which the frame's end still walks.
-  if (CurrentMatchChunk) CurrentMatchChunk->erase(this);
   DestroyItemStackObject();
 }
 
@@ -333,7 +331,6 @@ void ItemStack::ClearMatchingData() {
     entries[0].value = entries[1].value = entries[2].value = entries[3].value = 0;
   else
     CountOfCurrentMatchingAdjacents = FreshMatchingCounts();
-  if (!CurrentMatchChunk->empty()) CurrentMatchChunk->clear();
 }
 
 }  // namespace tilvane::board

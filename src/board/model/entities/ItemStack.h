@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/model/data/Event.h"
-#include "board/model/data/InsertionOrderedSet.h"
 #include "board/model/data/LockState.h"
 #include "board/model/data/SideMap.h"
 #include "board/model/data/SlotModel.h"
@@ -21,9 +20,6 @@ namespace tilvane::board {
 
 class Slot;
 class ItemStack;
-
-// A match chunk: its stacks in the order they joined it, which is the order the pattern search tries them.
-using ItemStackSet = InsertionOrderedSet<ItemStack*>;
 
 class ItemStack : public std::enable_shared_from_this<ItemStack> {
   struct Token {};
@@ -53,9 +49,8 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   engine::Vector2 ImpactPositionDelta;
   std::int32_t PaperPlanePoint = 0;
   Event<ItemStack*> OnParentChanged;
-  // Shared by every stack of one matching chunk.
-  std::shared_ptr<ItemStackSet> CurrentMatchChunk;
-  // For each straight side, how many matching stacks follow this one that way.
+  // For each straight side, how many matching stacks follow this one that way: written by match detection for
+  // the stacks it walks, and zeroed again once their chunk has been searched for its pattern.
   SideMap<std::int32_t> CountOfCurrentMatchingAdjacents;
 
   // Adding and removing items; the list is re-sorted after every change.

@@ -260,26 +260,20 @@ TEST_F(CombinationTest, APieceThatDoesNotCombineIsRefused) {
                std::out_of_range);
 }
 
-TEST(MatchDataTest, ClearLeavesNoStackWithMatchingData) {
+TEST(MatchDataTest, ClearEmptiesBothListsAndLeavesTheStacksAlone) {
+  // Match detection zeroes the counts of its chunks' stacks itself: a stack may be gone by the frame's end.
   ItemModel bead = test::Bead(BeadColor::Red, ItemType::RedBead);
   const ItemModel* models[] = {&bead};
   auto a = ItemStack::CreateItemStack(models);
-  auto b = ItemStack::CreateItemStack(models);
-  auto chunk = std::make_shared<ItemStackSet>(ItemStackSet{a.get(), b.get()});
-  a->CurrentMatchChunk = chunk;
-  b->CurrentMatchChunk = chunk;
   a->CountOfCurrentMatchingAdjacents.Set(Side::Right, 1);
-  b->CountOfCurrentMatchingAdjacents.Set(Side::Left, 1);
+  const MatchData::Chunk chunk{a.get()};
   MatchData data;
-  data.Chunks.push_back(chunk);
+  data.Chunks.push_back(&chunk);
   data.CreatedMatches.push_back(std::make_shared<Pattern>());
   data.Clear();
-  EXPECT_TRUE(chunk->empty());
-  EXPECT_TRUE(a->CurrentMatchChunk->empty());
-  EXPECT_EQ(a->CountOfCurrentMatchingAdjacents.at(Side::Right), 0);
-  EXPECT_EQ(b->CountOfCurrentMatchingAdjacents.at(Side::Left), 0);
   EXPECT_TRUE(data.Chunks.empty());
   EXPECT_TRUE(data.CreatedMatches.empty());
+  EXPECT_EQ(a->CountOfCurrentMatchingAdjacents.at(Side::Right), 1);
 }
 
 }  // namespace

@@ -196,16 +196,11 @@ TEST(ItemStackTest, GravityStateRaisesOnlyOnChange) {
   EXPECT_EQ(states, std::vector<GravityState>{GravityState::Falling});
 }
 
-TEST(ItemStackTest, ClearingMatchingDataEmptiesTheSharedChunk) {
+TEST(ItemStackTest, ClearingMatchingDataZeroesTheFourStraightSidesInPlace) {
   auto a = ItemStack::CreateItemStack();
-  auto b = ItemStack::CreateItemStack();
-  auto c = ItemStack::CreateItemStack();
-  auto chunk = std::make_shared<ItemStackSet>(ItemStackSet{a.get(), b.get(), c.get()});
-  for (auto* s : {a.get(), b.get(), c.get()}) s->CurrentMatchChunk = chunk;
   a->CountOfCurrentMatchingAdjacents.at(Side::Right) = 2;
+  a->CountOfCurrentMatchingAdjacents.at(Side::Bottom) = 1;
   a->ClearMatchingData();
-  EXPECT_EQ(b->CurrentMatchChunk, chunk);
-  EXPECT_TRUE(c->CurrentMatchChunk->empty());
   std::vector<Side> keys;
   for (const auto& entry : a->CountOfCurrentMatchingAdjacents) {
     keys.push_back(entry.key);
