@@ -102,7 +102,8 @@ class HitGenerationSystem : public GameplaySystem {
   static constexpr std::size_t MaxSides = 9;
   struct SpreadTarget {
     const std::shared_ptr<ItemStack>* stack = nullptr;
-    bool isWholeOnBoard = false;
+    // The top piece that takes the hit, when the stack is on the board, whole and not empty; else none.
+    const Item* top = nullptr;
   };
 
   BoardBlockageManager* _boardBlockageManager = nullptr;

@@ -95,6 +95,8 @@ Slot* HitData::DestroyedItemSlot(std::size_t index) const {
 }
 
 void HitData::Clear() {
+  // A step that wrote nothing left every list empty.
+  if (_writes == _writesWhenCleared) return;
   // Most steps fill few of the lists: an empty one is only looked at. The order is the order things are let go.
   ClearFilled(DirectHitCheckedItemStacks);
   ClearFilled(DirectHitCheckedSlots);
@@ -131,6 +133,7 @@ void HitData::Clear() {
   ClearFilled(ItemStacksToHit);
   ClearFilled(ItemStacksToFullHit);
   ClearFilled(ItemStacksToMandatoryFullHit);
+  _writesWhenCleared = _writes;
 }
 
 }  // namespace tilvane::board

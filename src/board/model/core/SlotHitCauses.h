@@ -24,10 +24,18 @@ class SlotHitCauses {
     std::vector<Slot*> causes;
   };
 
+  SlotHitCauses() = default;
+  // Every call that may change the records moves `writes` on.
+  explicit SlotHitCauses(std::uint64_t& writes) : _writes(&writes) {}
+
   // The cell's causes, made empty on its first hit of the step.
-  std::vector<Slot*>& operator[](Slot* slot) { return Find(slot).causes; }
+  std::vector<Slot*>& operator[](Slot* slot) {
+    CountWrite();
+    return Find(slot).causes;
+  }
   // Adds the causes (none: no cause) to the cell's.
   void Add(Slot* slot, const SlotSet* causes) {
+    CountWrite();
     std::vector<Slot*>& listed = Find(slot).causes;
     if (!causes) return;
     for (Slot* cause : *causes)
@@ -38,6 +46,8 @@ class SlotHitCauses {
   bool empty() const { return _size == 0; }
   std::size_t size() const { return _size; }
   void clear() {
+    if (_size == 0) return;
+    CountWrite();
     if (_indexed) {
       // Newest first: the table entries a cell's probe passed over belong to cells hit before it, still in place.
       for (std::size_t i = _size; i-- > 0;) _table[Probe(_entries[i].slot)] = 0;
@@ -50,6 +60,9 @@ class SlotHitCauses {
   const Entry* end() const { return _entries.data() + _size; }
 
  private:
+  void CountWrite() {
+    if (_writes) ++*_writes;
+  }
   std::size_t Index(const Slot* slot) const {
     // A step hits few cells: a walk of the step's entries is enough until it has hit more than LinearLimit.
     if (_indexed) {
@@ -101,6 +114,7 @@ class SlotHitCauses {
   std::vector<std::uint32_t> _table;
   unsigned _shift = 64;
   bool _indexed = false;
+  std::uint64_t* _writes = nullptr;
 };
 
 }  // namespace tilvane::board
