@@ -30,6 +30,7 @@ void HitGenerationSystem::Update(float) {
   for (std::size_t i = 0; i < _nextPooledSlotHit; ++i)
     if (_slotHitPool[i].use_count() == 1) _slotHitPool[i]->CauseSlots.reset();
   _nextPooledSlotHit = 0;
+  _wallsOf = nullptr;
   // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
 }
@@ -83,8 +84,19 @@ bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const ItemStack& item
          itemStack.TopNonAddOn()->Model()->doesPropagatesSideHit;
 }
 
-bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) const {
-  return _boardBlockageManager->IsBlocked(&slot, side);
+bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
+  if (side == Side::Null) return _boardBlockageManager->IsBlocked(&slot, side);
+  if (_wallsOf != &slot) {
+    _wallsOf = &slot;
+    _wallsKnown = 0;
+    _walled = 0;
+  }
+  const unsigned bit = 1u << static_cast<unsigned>(side);
+  if (!(_wallsKnown & bit)) {
+    if (_boardBlockageManager->IsBlocked(&slot, side)) _walled |= bit;
+    _wallsKnown |= bit;
+  }
+  return (_walled & bit) != 0;
 }
 
 bool HitGenerationSystem::HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& itemStack) const {

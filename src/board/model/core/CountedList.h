@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/model/core/RecordWrites.h"
+
 namespace tilvane::board {
 
 template <class T>
@@ -19,14 +21,15 @@ class CountedList {
   using iterator = const_iterator;
   using const_reverse_iterator = typename std::vector<T>::const_reverse_iterator;
 
-  explicit CountedList(std::uint64_t& writes) : _writes(&writes) {}
+  // The list numbered `list` of the record that counts `writes`.
+  CountedList(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
   CountedList(const CountedList&) = delete;
   CountedList& operator=(const CountedList&) = delete;
 
   // Replaces the contents.
   CountedList& operator=(std::vector<T> items) {
     _items = std::move(items);
-    ++*_writes;
+    _hook.Filled();
     return *this;
   }
   CountedList& operator=(std::initializer_list<T> items) { return *this = std::vector<T>(items); }
@@ -50,67 +53,67 @@ class CountedList {
   void reserve(std::size_t count) { _items.reserve(count); }
   void push_back(const T& item) {
     _items.push_back(item);
-    ++*_writes;
+    _hook.Filled();
   }
   void push_back(T&& item) {
     _items.push_back(std::move(item));
-    ++*_writes;
+    _hook.Filled();
   }
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    ++*_writes;
+    _hook.Filled();
     return _items.emplace_back(std::forward<Args>(args)...);
   }
   const_iterator insert(const_iterator at, const T& item) {
-    ++*_writes;
+    _hook.Filled();
     return _items.insert(at, item);
   }
   template <class Iterator>
   const_iterator insert(const_iterator at, Iterator first, Iterator last) {
-    if (first != last) ++*_writes;
+    if (first != last) _hook.Filled();
     return _items.insert(at, first, last);
   }
   const_iterator erase(const_iterator at) {
-    ++*_writes;
+    _hook.Emptied();
     return _items.erase(at);
   }
   const_iterator erase(const_iterator first, const_iterator last) {
-    if (first != last) ++*_writes;
+    if (first != last) _hook.Emptied();
     return _items.erase(first, last);
   }
   // Removes every element the predicate picks; the count moves only when one went.
   template <class Predicate>
   std::size_t erase_if(Predicate&& predicate) {
     const std::size_t removed = std::erase_if(_items, std::forward<Predicate>(predicate));
-    if (removed) ++*_writes;
+    if (removed) _hook.Emptied();
     return removed;
   }
   void pop_back() {
     _items.pop_back();
-    ++*_writes;
+    _hook.Emptied();
   }
   // An empty list stays as it is and the count does not move.
   void clear() {
     if (_items.empty()) return;
     _items.clear();
-    ++*_writes;
+    _hook.Emptied();
   }
   void resize(std::size_t count, const T& value) {
     if (count == _items.size()) return;
     _items.resize(count, value);
-    ++*_writes;
+    _hook.Filled();
   }
   // Replaces one element in place.
   void Set(std::size_t index, T item) {
     _items[index] = std::move(item);
-    ++*_writes;
+    _hook.Filled();
   }
 
   friend bool operator==(const CountedList& list, const std::vector<T>& items) { return list._items == items; }
 
  private:
   std::vector<T> _items;
-  std::uint64_t* _writes;
+  RecordWriteHook _hook;
 };
 
 }  // namespace tilvane::board

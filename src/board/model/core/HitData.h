@@ -13,6 +13,7 @@
 
 #include "board/model/core/CountedList.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/RecordWrites.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotHitCauses.h"
 #include "board/model/core/SlotSet.h"
@@ -34,7 +35,7 @@ struct HitRequestLists {
 
 class HitData final : public IData {
   // First, so that the lists below can count into it.
-  std::uint64_t _writes = 0;
+  RecordWrites _writes;
 
  public:
   HitData();
@@ -42,53 +43,53 @@ class HitData final : public IData {
   HitData& operator=(const HitData&) = delete;
 
   // Moves on with every write of any list below.
-  const std::uint64_t& Writes() const { return _writes; }
+  const std::uint64_t& Writes() const { return _writes.count; }
 
   // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.
   using CheckedItemStacks = StepMemberSet<std::shared_ptr<ItemStack>>;
-  CheckedItemStacks DirectHitCheckedItemStacks{_writes};
-  StepMemberSet<Slot*> DirectHitCheckedSlots{_writes};
-  CheckedItemStacks SideHitCheckedItemStacks{_writes};
-  CheckedItemStacks SideTouchHitCheckedItemStacks{_writes};
-  CheckedItemStacks FullHitCheckedItemStacks{_writes};
-  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksHitData{_writes};
-  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData{_writes};
-  CountedList<DelayedItemStackHitData> DelayedItemStacksHitData{_writes};
-  CountedList<std::shared_ptr<SlotHitData>> SlotsHitData{_writes};
-  CountedList<std::shared_ptr<SlotHitData>> SlotsMandatoryFullHitData{_writes};
-  CountedList<DelayedSlotHitData> DelayedSlotsHitData{_writes};
-  CountedList<SlotAttachmentHitData> SlotAttachmentsHitData{_writes};
-  CountedList<DelayedSlotAttachmentHitData> DelayedSlotAttachmentsHitData{_writes};
-  CountedList<std::shared_ptr<ItemHitData>> ItemsStartedBeingHit{_writes};
-  CountedList<std::shared_ptr<Item>> ItemsFinishedBeingHit{_writes};
-  CountedList<std::shared_ptr<Tile>> TilesStartedBeingHit{_writes};
-  CountedList<ItemDestructionData> ItemsToDestroy{_writes};
-  CountedList<ItemDestructionData> ItemsToDestroyManually{_writes};
-  CountedList<std::shared_ptr<Tile>> TilesToDestroy{_writes};
-  CountedList<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy{_writes};
-  CountedList<std::shared_ptr<Item>> DestroyedItems{_writes};
+  CheckedItemStacks DirectHitCheckedItemStacks{_writes, 0};
+  StepMemberSet<Slot*> DirectHitCheckedSlots{_writes, 1};
+  CheckedItemStacks SideHitCheckedItemStacks{_writes, 2};
+  CheckedItemStacks SideTouchHitCheckedItemStacks{_writes, 3};
+  CheckedItemStacks FullHitCheckedItemStacks{_writes, 4};
+  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksHitData{_writes, 5};
+  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData{_writes, 6};
+  CountedList<DelayedItemStackHitData> DelayedItemStacksHitData{_writes, 7};
+  CountedList<std::shared_ptr<SlotHitData>> SlotsHitData{_writes, 8};
+  CountedList<std::shared_ptr<SlotHitData>> SlotsMandatoryFullHitData{_writes, 9};
+  CountedList<DelayedSlotHitData> DelayedSlotsHitData{_writes, 10};
+  CountedList<SlotAttachmentHitData> SlotAttachmentsHitData{_writes, 11};
+  CountedList<DelayedSlotAttachmentHitData> DelayedSlotAttachmentsHitData{_writes, 12};
+  CountedList<std::shared_ptr<ItemHitData>> ItemsStartedBeingHit{_writes, 13};
+  CountedList<std::shared_ptr<Item>> ItemsFinishedBeingHit{_writes, 14};
+  CountedList<std::shared_ptr<Tile>> TilesStartedBeingHit{_writes, 15};
+  CountedList<ItemDestructionData> ItemsToDestroy{_writes, 16};
+  CountedList<ItemDestructionData> ItemsToDestroyManually{_writes, 17};
+  CountedList<std::shared_ptr<Tile>> TilesToDestroy{_writes, 18};
+  CountedList<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy{_writes, 19};
+  CountedList<std::shared_ptr<Item>> DestroyedItems{_writes, 20};
   // The cell each destroyed item stood on when it was destroyed, by the same index: a stack may leave its cell
   // within the frame (when presentations complete at once), and the mechanics still act where the item was.
-  CountedList<Slot*> DestroyedItemSlots{_writes};
+  CountedList<Slot*> DestroyedItemSlots{_writes, 21};
   void AddDestroyedItem(const std::shared_ptr<Item>& item);
   // The cell of DestroyedItems[index]: the recorded one, else the cell its stack stands on now.
   Slot* DestroyedItemSlot(std::size_t index) const;
-  CountedList<std::shared_ptr<Tile>> DestroyedTiles{_writes};
-  CountedList<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments{_writes};
+  CountedList<std::shared_ptr<Tile>> DestroyedTiles{_writes, 22};
+  CountedList<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments{_writes, 23};
   // For each hit cell, the cells whose action caused the hit, in the order of the cells' first hits.
-  SlotHitCauses SlotHitsToCauses{_writes};
+  SlotHitCauses SlotHitsToCauses{_writes, 24};
   // Requests of the mechanics.
-  CountedList<Slot*> MechanicSlotsToHit{_writes};
-  CountedList<Slot*> MechanicTilesToMandatoryFullHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToFullHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToMandatoryFullHit{_writes};
+  CountedList<Slot*> MechanicSlotsToHit{_writes, 25};
+  CountedList<Slot*> MechanicTilesToMandatoryFullHit{_writes, 26};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToHit{_writes, 27};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToFullHit{_writes, 28};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToMandatoryFullHit{_writes, 29};
   // General hit requests.
-  CountedList<Slot*> SlotsToHit{_writes};
-  CountedList<Slot*> TilesToMandatoryFullHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> ItemStacksToHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> ItemStacksToFullHit{_writes};
-  CountedList<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit{_writes};
+  CountedList<Slot*> SlotsToHit{_writes, 30};
+  CountedList<Slot*> TilesToMandatoryFullHit{_writes, 31};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToHit{_writes, 32};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToFullHit{_writes, 33};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit{_writes, 34};
 
   HitRequestLists GeneralRequests() {
     return {SlotsToHit, TilesToMandatoryFullHit, ItemStacksToHit, ItemStacksToFullHit, ItemStacksToMandatoryFullHit};
@@ -98,10 +99,13 @@ class HitData final : public IData {
             MechanicItemStacksToMandatoryFullHit};
   }
 
-  // Clears what the step filled; nothing to do when nothing was written since the last clearing.
+  // Clears what the step filled, in the order the lists stand here; nothing to do when nothing was written since
+  // the last clearing.
   void Clear() override;
 
  private:
+  void ClearList(unsigned list);
+
   std::uint64_t _writesWhenCleared = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/model/core/RecordWrites.h"
 #include "board/model/core/SlotSet.h"
 
 namespace tilvane::board {
@@ -25,17 +26,17 @@ class SlotHitCauses {
   };
 
   SlotHitCauses() = default;
-  // Every call that may change the records moves `writes` on.
-  explicit SlotHitCauses(std::uint64_t& writes) : _writes(&writes) {}
+  // The list numbered `list` of the record that counts `writes`; every call that may change the records counts.
+  SlotHitCauses(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
 
   // The cell's causes, made empty on its first hit of the step.
   std::vector<Slot*>& operator[](Slot* slot) {
-    CountWrite();
+    _hook.Filled();
     return Find(slot).causes;
   }
   // Adds the causes (none: no cause) to the cell's.
   void Add(Slot* slot, const SlotSet* causes) {
-    CountWrite();
+    _hook.Filled();
     std::vector<Slot*>& listed = Find(slot).causes;
     if (!causes) return;
     for (Slot* cause : *causes)
@@ -47,7 +48,7 @@ class SlotHitCauses {
   std::size_t size() const { return _size; }
   void clear() {
     if (_size == 0) return;
-    CountWrite();
+    _hook.Emptied();
     if (_indexed) {
       // Newest first: the table entries a cell's probe passed over belong to cells hit before it, still in place.
       for (std::size_t i = _size; i-- > 0;) _table[Probe(_entries[i].slot)] = 0;
@@ -60,9 +61,6 @@ class SlotHitCauses {
   const Entry* end() const { return _entries.data() + _size; }
 
  private:
-  void CountWrite() {
-    if (_writes) ++*_writes;
-  }
   std::size_t Index(const Slot* slot) const {
     // A step hits few cells: a walk of the step's entries is enough until it has hit more than LinearLimit.
     if (_indexed) {
@@ -114,7 +112,7 @@ class SlotHitCauses {
   std::vector<std::uint32_t> _table;
   unsigned _shift = 64;
   bool _indexed = false;
-  std::uint64_t* _writes = nullptr;
+  RecordWriteHook _hook;
 };
 
 }  // namespace tilvane::board

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/model/core/RecordWrites.h"
+
 namespace tilvane::board {
 
 template <class Member>
@@ -17,8 +19,8 @@ class StepMemberSet {
   using const_iterator = typename std::vector<Member>::const_iterator;
 
   StepMemberSet() = default;
-  // Every change of the members moves `writes` on.
-  explicit StepMemberSet(std::uint64_t& writes) : _writes(&writes) {}
+  // The list numbered `list` of the record that counts `writes`.
+  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
 
   // Adds the member at the end of the order; false (and nothing changes) when it is already in or is null.
   bool insert(const Member& member) {
@@ -29,7 +31,7 @@ class StepMemberSet {
     for (; _table[at]; at = (at + 1) & _mask)
       if (_table[at] == key) return false;
     _members.push_back(member);
-    CountWrite();
+    _hook.Filled();
     // At most half full, so that probes stay short.
     if (_members.size() * 2 > _table.size()) {
       Rehash(_table.size() * 2);
@@ -46,7 +48,7 @@ class StepMemberSet {
     // Newest first: the entries a member's probe passed over belong to members added before it, still in place.
     for (auto it = _members.rbegin(); it != _members.rend(); ++it) Erase(KeyOf(*it));
     _members.clear();
-    CountWrite();
+    _hook.Emptied();
   }
   std::size_t size() const { return _members.size(); }
   bool empty() const { return _members.empty(); }
@@ -55,10 +57,6 @@ class StepMemberSet {
 
  private:
   static constexpr std::size_t MinTableSize = 64;
-
-  void CountWrite() {
-    if (_writes) ++*_writes;
-  }
 
   template <class T>
   static const void* KeyOf(const std::shared_ptr<T>& member) {
@@ -104,7 +102,7 @@ class StepMemberSet {
   std::vector<const void*> _table;
   std::size_t _mask = 0;
   unsigned _shift = 64;
-  std::uint64_t* _writes = nullptr;
+  RecordWriteHook _hook;
 };
 
 }  // namespace tilvane::board
