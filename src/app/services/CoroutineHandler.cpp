@@ -48,16 +48,6 @@ class DueWait {
   std::shared_ptr<async::detail::WaitEntry> _entry;
 };
 
-async::Task<> CallAfterSeconds(double seconds, std::function<void()> onComplete) {
-  if (seconds > 0.0) {  // also catches NaN
-    const double end = core::Time::CurrentTime() + seconds - kTimeSlack;
-    DueWait wait;
-    wait.Until([end] { return core::Time::CurrentTime() >= end; });
-    co_await wait;
-  }
-  if (onComplete) onComplete();
-}
-
 async::Task<> CallAfterFrames(int frames, std::function<void()> onComplete) {
   if (frames > 0) {
     DueWait wait;
@@ -69,6 +59,44 @@ async::Task<> CallAfterFrames(int frames, std::function<void()> onComplete) {
   }
   if (onComplete) onComplete();
 }
+
+void LogFailure(const char* where, std::exception_ptr error);
+
+}  // namespace
+
+// What a routine that waits `seconds` and then calls the action does, without a routine: the scheduler checks
+// the wait once per frame in the order waits began, and calls the action at the point where it would have
+// resumed the routine. The action is let go when the handler reaps it, as a finished routine's frame would be.
+struct CoroutineHandler::TimedAction {
+  async::detail::WaitEntry wait;
+  std::function<void()> action;
+  std::exception_ptr error;
+  double end = 0.0;
+  bool done = false;
+
+  bool Fire() {
+    if (core::Time::CurrentTime() < end) return false;
+    // Still running while the action runs: it may ask, or dispose its own handle.
+    if (action) {
+      try {
+        action();
+      } catch (...) {
+        error = std::current_exception();
+      }
+    }
+    done = true;
+    return true;
+  }
+  // Never fires: withdrawn from the scheduler, its action let go.
+  void Withdraw() {
+    wait.handle = {};
+    action = nullptr;
+  }
+};
+
+bool CoroutineHandler::Running::IsCompleted() const { return timed ? timed->done : task.IsCompleted(); }
+
+namespace {
 
 void LogFailure(const char* where, std::exception_ptr error) {
   try {
@@ -83,7 +111,12 @@ void LogFailure(const char* where, std::exception_ptr error) {
 }  // namespace
 
 CoroutineHandler::CoroutineHandler() = default;
-CoroutineHandler::~CoroutineHandler() = default;
+
+CoroutineHandler::~CoroutineHandler() {
+  // As a destroyed routine's wait is never resumed.
+  for (Running& running : _routines)
+    if (running.timed) running.timed->Withdraw();
+}
 
 Coroutine CoroutineHandler::FireCoroutine(async::Task<> routine) {
   if (!routine.IsValid()) return {};
@@ -101,6 +134,16 @@ void CoroutineHandler::DisposeCoroutine(Coroutine handle) {
   if (!handle) return;
   const auto it = std::find_if(_routines.begin(), _routines.end(), [&](const Running& running) { return running.id == handle.id; });
   if (it == _routines.end()) return;
+  if (std::shared_ptr<TimedAction> timed = std::move(it->timed)) {
+    _routines.erase(it);
+    // Let go before the scheduler's next pass, as a disposed routine is.
+    if (timed->done) {
+      timed->action = nullptr;
+      return;
+    }
+    async::Scheduler::Main().Post([timed] { timed->Withdraw(); });
+    return;
+  }
   async::Task<> routine = std::move(it->task);
   _routines.erase(it);
   DestroyLater(std::move(routine));
@@ -121,13 +164,42 @@ void CoroutineHandler::DisposeCoroutines(const std::vector<Coroutine>& handles) 
 
 bool CoroutineHandler::IsRunning(Coroutine handle) const {
   for (const Running& running : _routines) {
-    if (running.id == handle.id) return !running.task.IsCompleted();
+    if (running.id == handle.id) return !running.IsCompleted();
   }
   return false;
 }
 
 Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()> onComplete) {
-  return FireCoroutine(CallAfterSeconds(seconds, std::move(onComplete)));
+  const double delay = seconds;
+  const double end = core::Time::CurrentTime() + delay - kTimeSlack;
+  if (!(delay > 0.0) || core::Time::CurrentTime() >= end) {  // also catches NaN
+    // Done at once, as a routine that ends inside its first step; its handle is numbered after it ran.
+    if (onComplete) {
+      try {
+        onComplete();
+      } catch (...) {
+        LogFailure("routine", std::current_exception());
+      }
+    }
+    return Coroutine{++_lastId};
+  }
+  const Coroutine handle{++_lastId};
+  std::shared_ptr<TimedAction> timed;
+  if (_spareTimedActions.empty()) {
+    timed = std::make_shared<TimedAction>();
+    TimedAction* self = timed.get();
+    timed->wait.isDue = [self] { return self->Fire(); };
+  } else {
+    timed = std::move(_spareTimedActions.back());
+    _spareTimedActions.pop_back();
+  }
+  timed->action = std::move(onComplete);
+  timed->end = end;
+  // The wait resumes nothing of its own: the action runs inside the check that finds it due.
+  timed->wait.handle = std::noop_coroutine();
+  async::Scheduler::Main().AddWait(std::shared_ptr<async::detail::WaitEntry>(timed, &timed->wait));
+  _routines.push_back({handle.id, {}, std::move(timed)});
+  return handle;
 }
 
 Coroutine CoroutineHandler::ActionAfterDelay(std::function<void()> onComplete, int frames) {
@@ -170,7 +242,23 @@ void CoroutineHandler::DrainMainThreadActions() {
 }
 
 void CoroutineHandler::ReapFinishedRoutines() {
-  std::erase_if(_routines, [](Running& running) {
+  std::erase_if(_routines, [this](Running& running) {
+    if (running.timed) {
+      TimedAction& timed = *running.timed;
+      if (!timed.done) return false;
+      if (timed.error) LogFailure("routine", timed.error);
+      timed.action = nullptr;
+      // Only the handler holds it once the scheduler has passed it: it can wait again.
+      if (running.timed.use_count() == 1) {
+        timed.error = nullptr;
+        timed.done = false;
+        timed.wait.handle = {};
+        timed.wait.error = nullptr;
+        timed.wait.canceled = false;
+        _spareTimedActions.push_back(std::move(running.timed));
+      }
+      return true;
+    }
     if (!running.task.IsCompleted()) return false;
     if (running.task.IsFaulted()) LogFailure("routine", running.task.Exception());
     return true;

@@ -50,15 +50,21 @@ class CoroutineHandler : public engine::Component {
   void Update() override;
 
  private:
+  struct TimedAction;
+  // A routine, or an action waiting for a time without a routine of its own; both are reaped alike.
   struct Running {
     std::uint64_t id;
     async::Task<> task;
+    std::shared_ptr<TimedAction> timed;
+    bool IsCompleted() const;
   };
   void DrainMainThreadActions();
   void ReapFinishedRoutines();
   static void DestroyLater(async::Task<> routine);
 
   std::vector<Running> _routines;
+  // Timed actions reaped and let go by the scheduler, made ready for another wait.
+  std::vector<std::shared_ptr<TimedAction>> _spareTimedActions;
   std::uint64_t _lastId = 0;
   std::mutex _queueMutex;
   std::unique_ptr<std::deque<std::function<void()>>> _mainThreadActions;  // made on first use

@@ -36,8 +36,8 @@ void CountDown(std::vector<Delayed>& delayed, std::vector<Target>& plain, float 
   delayed.erase(delayed.begin() + static_cast<std::ptrdiff_t>(kept), delayed.end());
 }
 
-template <class Target>
-void PassOn(std::vector<Target>& pending, std::vector<Target>& hitList) {
+template <class Target, class HitList>
+void PassOn(std::vector<Target>& pending, HitList& hitList) {
   hitList.insert(hitList.end(), pending.begin(), pending.end());
   pending.clear();
 }

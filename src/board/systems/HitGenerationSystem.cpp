@@ -30,6 +30,7 @@ void HitGenerationSystem::Update(float) {
   for (std::size_t i = 0; i < _nextPooledSlotHit; ++i)
     if (_slotHitPool[i].use_count() == 1) _slotHitPool[i]->CauseSlots.reset();
   _nextPooledSlotHit = 0;
+  _wallsOf = nullptr;
   // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
 }
@@ -83,8 +84,19 @@ bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const ItemStack& item
          itemStack.TopNonAddOn()->Model()->doesPropagatesSideHit;
 }
 
-bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) const {
-  return _boardBlockageManager->IsBlocked(&slot, side);
+bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
+  if (side == Side::Null) return _boardBlockageManager->IsBlocked(&slot, side);
+  if (_wallsOf != &slot) {
+    _wallsOf = &slot;
+    _wallsKnown = 0;
+    _walled = 0;
+  }
+  const unsigned bit = 1u << static_cast<unsigned>(side);
+  if (!(_wallsKnown & bit)) {
+    if (_boardBlockageManager->IsBlocked(&slot, side)) _walled |= bit;
+    _wallsKnown |= bit;
+  }
+  return (_walled & bit) != 0;
 }
 
 bool HitGenerationSystem::HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& itemStack) const {
@@ -141,15 +153,16 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitT
   if (!sideHits && !sideTouchHits) return;
   Slot& slot = *itemStack.ParentSlot();
   // The neighbours are sorted out once for both passes: a spread hit is never direct and spreads no further, so
-  // making the side hits changes neither the neighbours' stacks, the walls, the direct hits of the step, nor
-  // whether a neighbour's stack is on the board, whole and not empty.
+  // making the side hits changes neither the neighbours' stacks and their top pieces, the walls, the direct hits
+  // of the step, nor whether a neighbour's stack is on the board, whole and not empty.
   std::array<SpreadTarget, MaxSides> targets;
   std::size_t count = 0;
   for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
     if (!neighbour || !neighbour->CurrentItemStack || HasBlockage(slot, side) ||
         HasAlreadyDirectHit(neighbour->CurrentItemStack))
       continue;
-    targets[count++] = {&neighbour->CurrentItemStack, IsItemStackValidForFullHitting(neighbour->CurrentItemStack.get())};
+    const ItemStack* stack = neighbour->CurrentItemStack.get();
+    targets[count++] = {&neighbour->CurrentItemStack, IsItemStackValidForFullHitting(stack) ? stack->TopNonAddOn() : nullptr};
   }
   if (count == 0) return;
   auto spread = [&](HitType spreadType, const std::shared_ptr<Item>& causeItem) {
@@ -158,7 +171,7 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitT
       // What TryEnterHitGroup and the hit's record would do, without a spread of its own.
       const std::shared_ptr<ItemStack>& target = *targets[i].stack;
       checked.insert(target);
-      if (!targets[i].isWholeOnBoard || !target->TopNonAddOn()->DoesAcceptHit(spreadType, hitCause) ||
+      if (!targets[i].top || !targets[i].top->DoesAcceptHit(spreadType, hitCause) ||
           target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) ||
           !_hitGroup.TryAddEntityOf(*target))
         continue;

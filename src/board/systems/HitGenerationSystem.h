@@ -84,7 +84,7 @@ class HitGenerationSystem : public GameplaySystem {
   bool IsItemStackValidForFullHitting(const ItemStack* itemStack) const;
   static bool IsProperForAcceptingSideHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);
   static bool IsProperForAcceptingSideTouchHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);
-  bool HasBlockage(const Slot& slot, Side side) const;
+  bool HasBlockage(const Slot& slot, Side side);
   bool HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& itemStack) const;
   bool HasAlreadyDirectHit(Slot* slot) const;
   // The side and side-touch hits of a direct hit on the stack; delayed when `delay` is above 0.
@@ -102,10 +102,17 @@ class HitGenerationSystem : public GameplaySystem {
   static constexpr std::size_t MaxSides = 9;
   struct SpreadTarget {
     const std::shared_ptr<ItemStack>* stack = nullptr;
-    bool isWholeOnBoard = false;
+    // The top piece that takes the hit, when the stack is on the board, whole and not empty; else none.
+    const Item* top = nullptr;
   };
 
   BoardBlockageManager* _boardBlockageManager = nullptr;
+  // The walls around the cell whose neighbours were spread to last, by side bit (known: asked already). Walls
+  // only change when destroyed attachments are removed, never while hits are generated, so a cell's direct slot
+  // hit and its stack's hit read them once; forgotten at every step.
+  const Slot* _wallsOf = nullptr;
+  unsigned _wallsKnown = 0;
+  unsigned _walled = 0;
   std::vector<HitHandler*> _hitHandlers;
   HitGroup _hitGroup;
   HitData* _hitData = nullptr;

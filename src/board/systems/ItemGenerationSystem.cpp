@@ -43,13 +43,29 @@ void ItemGenerationSystem::Initialize() {
   _maxNumberOfRepeatingItems = std::max(_ddaManager->GetItemGeneratorConfig().maxNumberOfRepeatingItems, 1);
 }
 
-const ItemModel* ItemGenerationSystem::ResolveModel(ItemType itemType) const {
+const ItemModel* ItemGenerationSystem::ResolveModel(ItemType itemType) {
+  // A kind that came back as itself before was looked up, not drawn: the same lookup gives the same model.
+  if (const ItemModel* known = KnownModel(itemType, BeadColor::None)) return known;
   const ItemModel* model = _items->GetItemModelByType(itemType, 1, BeadColor::None);
-  // A family kind came back as one of its coloured members: draw the colour from the level's own.
+  if (model && model->itemType == itemType) {
+    _knownModels.push_back({itemType, BeadColor::None, model});
+    return model;
+  }
+  // A family kind came back as one of its coloured members (a draw, always made): draw the colour from the level's
+  // own. The member of a family in a given colour is looked up, so it is kept too.
   const bool isGeneralColoured = model && model->itemType != itemType && model->color != BeadColor::None;
-  if (isGeneralColoured && !_levelModel->beadColors.empty())
-    return _items->GetItemModelByType(itemType, 1, app::Utils::Random(_levelModel->beadColors));
-  return model;
+  if (!isGeneralColoured || _levelModel->beadColors.empty()) return model;
+  const BeadColor color = app::Utils::Random(_levelModel->beadColors);
+  if (const ItemModel* known = KnownModel(itemType, color)) return known;
+  const ItemModel* coloured = _items->GetItemModelByType(itemType, 1, color);
+  if (coloured) _knownModels.push_back({itemType, color, coloured});
+  return coloured;
+}
+
+const ItemModel* ItemGenerationSystem::KnownModel(ItemType itemType, BeadColor color) const {
+  for (const KnownItemModel& known : _knownModels)
+    if (known.itemType == itemType && known.color == color) return known.model;
+  return nullptr;
 }
 
 void ItemGenerationSystem::SetupGenerators() {

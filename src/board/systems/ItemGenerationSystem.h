@@ -94,7 +94,8 @@ class ItemGenerationSystem : public GameplaySystem {
   static void UpdateSlotHistory(GeneratorSlotItems& generator, ItemType itemType);
   void HandleVisualGenerator(const Slot& slot, const GeneratorSlotItems& generator);
   // The entry's model; a general coloured kind (a family such as Bead) gets one of the level's colours at random.
-  const ItemModel* ResolveModel(ItemType itemType) const;
+  const ItemModel* ResolveModel(ItemType itemType);
+  const ItemModel* KnownModel(ItemType itemType, BeadColor color) const;
 
   EntityCreationHandler* _entityCreationHandler = nullptr;
   SpecialItemTracker* _specialItemTracker = nullptr;
@@ -112,6 +113,13 @@ class ItemGenerationSystem : public GameplaySystem {
   std::vector<Slot*> _generatorSlots;
   std::unordered_map<Slot*, GeneratorSlotItems> _generators;
   std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
+  // The models the catalogue gave for a kind in a colour (none: as it is) without a draw of its own.
+  struct KnownItemModel {
+    ItemType itemType;
+    BeadColor color;
+    const ItemModel* model;
+  };
+  std::vector<KnownItemModel> _knownModels;
   // The items of the stack being generated.
   ItemList _generatedItems;
   std::int32_t _maxNumberOfRepeatingItems = 1;

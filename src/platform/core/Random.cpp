@@ -2,39 +2,45 @@
 
 namespace tilvane::core {
 
-RandomGenerator::RandomGenerator(std::uint64_t seed) : _engine(seed) {}
-
-void RandomGenerator::Seed(std::uint64_t seed) { _engine.seed(seed); }
-
-// Maps the engine's 64-bit draws onto [min, max) by multiplying into 128 bits and keeping the high half,
-// redrawing only when the low half falls in the biased sliver. This is the mapping the standard library's
-// uniform_int_distribution<int> uses for a full 64-bit engine, so the numbers and the number of draws stay
-// the same; done here it costs no distribution set-up and no generic range checks per call.
-int RandomGenerator::Range(int min, int max) {
-  if (max <= min) return min;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  unsigned __int128 product = static_cast<unsigned __int128>(_engine()) * span;
-  auto low = static_cast<std::uint64_t>(product);
-  if (low < span) {
-    const std::uint64_t threshold = (0 - span) % span;
-    while (low < threshold) {
-      product = static_cast<unsigned __int128>(_engine()) * span;
-      low = static_cast<std::uint64_t>(product);
-    }
+void RandomGenerator::Seed(std::uint64_t seed) {
+  _state[0] = seed;
+  for (std::size_t i = 1; i < StateSize; ++i) {
+    const std::uint64_t previous = _state[i - 1];
+    _state[i] = 6364136223846793005ull * (previous ^ (previous >> 62)) + i;
   }
-  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 64));
+  _index = StateSize;
+}
+
+void RandomGenerator::Twist() {
+  constexpr std::size_t Shift = 156;
+  constexpr std::uint64_t Upper = ~std::uint64_t{0} << 31;
+  constexpr std::uint64_t Lower = ~Upper;
+  constexpr std::uint64_t Matrix = 0xB5026F5AA96619E9ull;
+  auto mix = [&](std::size_t k, std::size_t next, std::size_t far) {
+    const std::uint64_t y = (_state[k] & Upper) | (_state[next] & Lower);
+    _state[k] = _state[far] ^ (y >> 1) ^ ((y & 1) ? Matrix : 0);
+  };
+  std::size_t k = 0;
+  for (; k < StateSize - Shift; ++k) mix(k, k + 1, k + Shift);
+  for (; k < StateSize - 1; ++k) mix(k, k + 1, k + Shift - StateSize);
+  mix(StateSize - 1, 0, Shift - 1);
+  _index = 0;
+}
+
+unsigned __int128 RandomGenerator::Redraw(unsigned __int128 product, std::uint64_t span) {
+  const std::uint64_t threshold = (0 - span) % span;
+  while (static_cast<std::uint64_t>(product) < threshold) product = static_cast<unsigned __int128>(NextU64()) * span;
+  return product;
 }
 
 float RandomGenerator::Range(float min, float max) {
   if (max <= min) return min;
   // Inclusive max: draw on [0, 1] with the end point reachable.
-  const double unit = static_cast<double>(_engine() >> 11) / static_cast<double>((1ull << 53) - 1);
+  const double unit = static_cast<double>(NextU64() >> 11) / static_cast<double>((1ull << 53) - 1);
   return static_cast<float>(min + (max - min) * unit);
 }
 
 float RandomGenerator::Value() { return Range(0.0f, 1.0f); }
-
-std::uint64_t RandomGenerator::NextU64() { return _engine(); }
 
 RandomGenerator& Random::Shared() {
   static RandomGenerator shared;

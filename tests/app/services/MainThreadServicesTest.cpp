@@ -1,4 +1,6 @@
 #include <atomic>
+#include <memory>
+#include <stdexcept>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -112,6 +114,60 @@ TEST_F(CoroutineHandlerTest, DelayedActionsFireInTheFrameAndOrderOfEngineWaitsSt
   const auto at = [&](const char* name, int frames) { return name + ("@" + std::to_string(start + frames)); };
   EXPECT_EQ(log, (std::vector<std::string>{at("e", 1), at("g", 1), at("f", 3), at("c", 3), at("d", 3),
                                            at("a", 5), at("b", 5)}));
+}
+
+// A delayed action is still running while it runs: it may ask, and dispose its own handle. One that throws is
+// reported as a failed routine and keeps none of the others from firing; and the handles of actions that fired
+// and were reaped keep reporting stopped while later actions wait and fire in their turn.
+TEST_F(CoroutineHandlerTest, SecondsDelayedActionsRunOnceEachAndReportLikeRoutines) {
+  core::LogCapture capture;
+  std::vector<std::string> log;
+  Coroutine self;
+  bool runningInside = false;
+  self = handler.ActionAfterDelay(0.05f, [&] {
+    runningInside = handler.IsRunning(self);
+    handler.DisposeCoroutine(self);
+    log.push_back("self");
+  });
+  const Coroutine failing = handler.ActionAfterDelay(0.05f, [&] {
+    log.push_back("failing");
+    throw std::runtime_error("out of beads");
+  });
+  const Coroutine after = handler.ActionAfterDelay(0.05f, [&] { log.push_back("after"); });
+  Frames(5, 0.02f);
+  EXPECT_TRUE(runningInside);
+  EXPECT_EQ(log, (std::vector<std::string>{"self", "failing", "after"}));
+  EXPECT_TRUE(capture.Contains("out of beads"));
+  for (const Coroutine& handle : {self, failing, after}) EXPECT_FALSE(handler.IsRunning(handle));
+
+  // Waits started after those were reaped fire once each, at their own time, and a disposed one never.
+  log.clear();
+  std::vector<Coroutine> waits;
+  for (int i = 0; i < 4; ++i)
+    waits.push_back(handler.ActionAfterDelay(0.03f * static_cast<float>(i + 1), [&log, i] { log.push_back(std::to_string(i)); }));
+  handler.DisposeCoroutine(waits[1]);
+  EXPECT_TRUE(handler.IsRunning(waits[2]));
+  Frames(3, 0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"0"}));
+  Frames(5, 0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3"}));
+  for (const Coroutine& handle : waits) EXPECT_FALSE(handler.IsRunning(handle));
+  EXPECT_EQ(async::Scheduler::Main().PendingWaitCount(), 0u);
+}
+
+// A handler that goes away takes its waiting actions with it: they never fire and let go of what they hold.
+TEST_F(CoroutineHandlerTest, ActionsOfAHandlerThatGoesAwayNeverFireAndLetGoOfWhatTheyHold) {
+  auto& other = harness.Engine().CreateGameObject("Other").AddComponent<CoroutineHandler>();
+  int calls = 0;
+  auto held = std::make_shared<int>(7);
+  std::weak_ptr<int> watched = held;
+  other.ActionAfterDelay(0.05f, [&calls, held] { ++calls; });
+  held.reset();
+  Frame(0.02f);
+  harness.Engine().DestroyImmediate(other.gameObject());
+  Frames(5, 0.02f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(CoroutineHandlerTest, DisposedRoutinesStopAndEmptyHandlesAreSkipped) {

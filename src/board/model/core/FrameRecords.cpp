@@ -1,4 +1,8 @@
 // Construction and clearing of the per-frame records that need more than one line.
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include "board/model/core/HitData.h"
 #include "board/model/core/MatchData.h"
 #include "board/model/core/UserActionData.h"
@@ -8,13 +12,6 @@
 #include "board/model/entities/Tile.h"
 
 namespace tilvane::board {
-
-namespace {
-template <class Records>
-void ClearFilled(Records& records) {
-  if (!records.empty()) records.clear();
-}
-}  // namespace
 
 UserActionData::UserActionData() {
   RequestedSwaps.reserve(4);
@@ -98,42 +95,55 @@ Slot* HitData::DestroyedItemSlot(std::size_t index) const {
 }
 
 void HitData::Clear() {
-  // Most steps fill few of the lists: an empty one is only looked at. The order is the order things are let go.
-  ClearFilled(DirectHitCheckedItemStacks);
-  ClearFilled(DirectHitCheckedSlots);
-  ClearFilled(SideHitCheckedItemStacks);
-  ClearFilled(SideTouchHitCheckedItemStacks);
-  ClearFilled(FullHitCheckedItemStacks);
-  ClearFilled(ItemStacksHitData);
-  ClearFilled(ItemStacksFullHitData);
-  ClearFilled(DelayedItemStacksHitData);
-  ClearFilled(SlotsHitData);
-  ClearFilled(SlotsMandatoryFullHitData);
-  ClearFilled(DelayedSlotsHitData);
-  ClearFilled(SlotAttachmentsHitData);
-  ClearFilled(DelayedSlotAttachmentsHitData);
-  ClearFilled(ItemsStartedBeingHit);
-  ClearFilled(ItemsFinishedBeingHit);
-  ClearFilled(TilesStartedBeingHit);
-  ClearFilled(ItemsToDestroy);
-  ClearFilled(ItemsToDestroyManually);
-  ClearFilled(TilesToDestroy);
-  ClearFilled(SlotAttachmentsToDestroy);
-  ClearFilled(DestroyedItems);
-  ClearFilled(DestroyedItemSlots);
-  ClearFilled(DestroyedTiles);
-  ClearFilled(DestroyedSlotAttachments);
-  ClearFilled(SlotHitsToCauses);
-  ClearFilled(MechanicSlotsToHit);
-  ClearFilled(MechanicTilesToMandatoryFullHit);
-  ClearFilled(MechanicItemStacksToHit);
-  ClearFilled(MechanicItemStacksToFullHit);
-  ClearFilled(MechanicItemStacksToMandatoryFullHit);
-  ClearFilled(SlotsToHit);
-  ClearFilled(TilesToMandatoryFullHit);
-  ClearFilled(ItemStacksToHit);
-  ClearFilled(ItemStacksToFullHit);
-  ClearFilled(ItemStacksToMandatoryFullHit);
+  // A step that wrote nothing left every list empty.
+  if (_writes.count == _writesWhenCleared) return;
+  // Only the lists marked as filled since the last clearing can hold anything. The order is the order things are
+  // let go.
+  for (std::uint64_t filled = std::exchange(_writes.filled, 0); filled != 0; filled &= filled - 1)
+    ClearList(static_cast<unsigned>(std::countr_zero(filled)));
+  // Letting go of a record may, in principle, write again: then the next clearing looks once more.
+  if (_writes.filled == 0) _writesWhenCleared = _writes.count;
+}
+
+void HitData::ClearList(unsigned list) {
+  switch (list) {
+    case 0: DirectHitCheckedItemStacks.clear(); return;
+    case 1: DirectHitCheckedSlots.clear(); return;
+    case 2: SideHitCheckedItemStacks.clear(); return;
+    case 3: SideTouchHitCheckedItemStacks.clear(); return;
+    case 4: FullHitCheckedItemStacks.clear(); return;
+    case 5: ItemStacksHitData.clear(); return;
+    case 6: ItemStacksFullHitData.clear(); return;
+    case 7: DelayedItemStacksHitData.clear(); return;
+    case 8: SlotsHitData.clear(); return;
+    case 9: SlotsMandatoryFullHitData.clear(); return;
+    case 10: DelayedSlotsHitData.clear(); return;
+    case 11: SlotAttachmentsHitData.clear(); return;
+    case 12: DelayedSlotAttachmentsHitData.clear(); return;
+    case 13: ItemsStartedBeingHit.clear(); return;
+    case 14: ItemsFinishedBeingHit.clear(); return;
+    case 15: TilesStartedBeingHit.clear(); return;
+    case 16: ItemsToDestroy.clear(); return;
+    case 17: ItemsToDestroyManually.clear(); return;
+    case 18: TilesToDestroy.clear(); return;
+    case 19: SlotAttachmentsToDestroy.clear(); return;
+    case 20: DestroyedItems.clear(); return;
+    case 21: DestroyedItemSlots.clear(); return;
+    case 22: DestroyedTiles.clear(); return;
+    case 23: DestroyedSlotAttachments.clear(); return;
+    case 24: SlotHitsToCauses.clear(); return;
+    case 25: MechanicSlotsToHit.clear(); return;
+    case 26: MechanicTilesToMandatoryFullHit.clear(); return;
+    case 27: MechanicItemStacksToHit.clear(); return;
+    case 28: MechanicItemStacksToFullHit.clear(); return;
+    case 29: MechanicItemStacksToMandatoryFullHit.clear(); return;
+    case 30: SlotsToHit.clear(); return;
+    case 31: TilesToMandatoryFullHit.clear(); return;
+    case 32: ItemStacksToHit.clear(); return;
+    case 33: ItemStacksToFullHit.clear(); return;
+    case 34: ItemStacksToMandatoryFullHit.clear(); return;
+    default: return;
+  }
 }
 
 }  // namespace tilvane::board

@@ -1,12 +1,19 @@
 // Every hit generated, applied and scheduled in this board step, the entities to destroy and destroyed,
 // and the hit requests of the mechanics and of general hits.
+//
+// Every list is written through its own methods, and every write of any of them (the checked sets and the
+// hit causes included, the step's clearing of what was filled too) moves Writes() on: a system that only
+// reads the record can sleep until it moves. A step that writes nothing leaves it, and the clearing, alone.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "board/model/core/CountedList.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/RecordWrites.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotHitCauses.h"
 #include "board/model/core/SlotSet.h"
@@ -19,62 +26,70 @@ class Tile;
 
 // The five request lists of one hit queue: what the queue fills and hit generation reads.
 struct HitRequestLists {
-  std::vector<Slot*>& SlotsToHit;
-  std::vector<Slot*>& TilesToMandatoryFullHit;
-  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToHit;
-  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToFullHit;
-  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToMandatoryFullHit;
+  CountedList<Slot*>& SlotsToHit;
+  CountedList<Slot*>& TilesToMandatoryFullHit;
+  CountedList<std::shared_ptr<ItemStack>>& ItemStacksToHit;
+  CountedList<std::shared_ptr<ItemStack>>& ItemStacksToFullHit;
+  CountedList<std::shared_ptr<ItemStack>>& ItemStacksToMandatoryFullHit;
 };
 
 class HitData final : public IData {
+  // First, so that the lists below can count into it.
+  RecordWrites _writes;
+
  public:
   HitData();
+  HitData(const HitData&) = delete;
+  HitData& operator=(const HitData&) = delete;
+
+  // Moves on with every write of any list below.
+  const std::uint64_t& Writes() const { return _writes.count; }
 
   // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.
   using CheckedItemStacks = StepMemberSet<std::shared_ptr<ItemStack>>;
-  CheckedItemStacks DirectHitCheckedItemStacks;
-  StepMemberSet<Slot*> DirectHitCheckedSlots;
-  CheckedItemStacks SideHitCheckedItemStacks;
-  CheckedItemStacks SideTouchHitCheckedItemStacks;
-  CheckedItemStacks FullHitCheckedItemStacks;
-  std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksHitData;
-  std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData;
-  std::vector<DelayedItemStackHitData> DelayedItemStacksHitData;
-  std::vector<std::shared_ptr<SlotHitData>> SlotsHitData;
-  std::vector<std::shared_ptr<SlotHitData>> SlotsMandatoryFullHitData;
-  std::vector<DelayedSlotHitData> DelayedSlotsHitData;
-  std::vector<SlotAttachmentHitData> SlotAttachmentsHitData;
-  std::vector<DelayedSlotAttachmentHitData> DelayedSlotAttachmentsHitData;
-  std::vector<std::shared_ptr<ItemHitData>> ItemsStartedBeingHit;
-  std::vector<std::shared_ptr<Item>> ItemsFinishedBeingHit;
-  std::vector<std::shared_ptr<Tile>> TilesStartedBeingHit;
-  std::vector<ItemDestructionData> ItemsToDestroy;
-  std::vector<ItemDestructionData> ItemsToDestroyManually;
-  std::vector<std::shared_ptr<Tile>> TilesToDestroy;
-  std::vector<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy;
-  std::vector<std::shared_ptr<Item>> DestroyedItems;
+  CheckedItemStacks DirectHitCheckedItemStacks{_writes, 0};
+  StepMemberSet<Slot*> DirectHitCheckedSlots{_writes, 1};
+  CheckedItemStacks SideHitCheckedItemStacks{_writes, 2};
+  CheckedItemStacks SideTouchHitCheckedItemStacks{_writes, 3};
+  CheckedItemStacks FullHitCheckedItemStacks{_writes, 4};
+  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksHitData{_writes, 5};
+  CountedList<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData{_writes, 6};
+  CountedList<DelayedItemStackHitData> DelayedItemStacksHitData{_writes, 7};
+  CountedList<std::shared_ptr<SlotHitData>> SlotsHitData{_writes, 8};
+  CountedList<std::shared_ptr<SlotHitData>> SlotsMandatoryFullHitData{_writes, 9};
+  CountedList<DelayedSlotHitData> DelayedSlotsHitData{_writes, 10};
+  CountedList<SlotAttachmentHitData> SlotAttachmentsHitData{_writes, 11};
+  CountedList<DelayedSlotAttachmentHitData> DelayedSlotAttachmentsHitData{_writes, 12};
+  CountedList<std::shared_ptr<ItemHitData>> ItemsStartedBeingHit{_writes, 13};
+  CountedList<std::shared_ptr<Item>> ItemsFinishedBeingHit{_writes, 14};
+  CountedList<std::shared_ptr<Tile>> TilesStartedBeingHit{_writes, 15};
+  CountedList<ItemDestructionData> ItemsToDestroy{_writes, 16};
+  CountedList<ItemDestructionData> ItemsToDestroyManually{_writes, 17};
+  CountedList<std::shared_ptr<Tile>> TilesToDestroy{_writes, 18};
+  CountedList<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy{_writes, 19};
+  CountedList<std::shared_ptr<Item>> DestroyedItems{_writes, 20};
   // The cell each destroyed item stood on when it was destroyed, by the same index: a stack may leave its cell
   // within the frame (when presentations complete at once), and the mechanics still act where the item was.
-  std::vector<Slot*> DestroyedItemSlots;
+  CountedList<Slot*> DestroyedItemSlots{_writes, 21};
   void AddDestroyedItem(const std::shared_ptr<Item>& item);
   // The cell of DestroyedItems[index]: the recorded one, else the cell its stack stands on now.
   Slot* DestroyedItemSlot(std::size_t index) const;
-  std::vector<std::shared_ptr<Tile>> DestroyedTiles;
-  std::vector<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments;
+  CountedList<std::shared_ptr<Tile>> DestroyedTiles{_writes, 22};
+  CountedList<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments{_writes, 23};
   // For each hit cell, the cells whose action caused the hit, in the order of the cells' first hits.
-  SlotHitCauses SlotHitsToCauses;
+  SlotHitCauses SlotHitsToCauses{_writes, 24};
   // Requests of the mechanics.
-  std::vector<Slot*> MechanicSlotsToHit;
-  std::vector<Slot*> MechanicTilesToMandatoryFullHit;
-  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToHit;
-  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToFullHit;
-  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToMandatoryFullHit;
+  CountedList<Slot*> MechanicSlotsToHit{_writes, 25};
+  CountedList<Slot*> MechanicTilesToMandatoryFullHit{_writes, 26};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToHit{_writes, 27};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToFullHit{_writes, 28};
+  CountedList<std::shared_ptr<ItemStack>> MechanicItemStacksToMandatoryFullHit{_writes, 29};
   // General hit requests.
-  std::vector<Slot*> SlotsToHit;
-  std::vector<Slot*> TilesToMandatoryFullHit;
-  std::vector<std::shared_ptr<ItemStack>> ItemStacksToHit;
-  std::vector<std::shared_ptr<ItemStack>> ItemStacksToFullHit;
-  std::vector<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit;
+  CountedList<Slot*> SlotsToHit{_writes, 30};
+  CountedList<Slot*> TilesToMandatoryFullHit{_writes, 31};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToHit{_writes, 32};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToFullHit{_writes, 33};
+  CountedList<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit{_writes, 34};
 
   HitRequestLists GeneralRequests() {
     return {SlotsToHit, TilesToMandatoryFullHit, ItemStacksToHit, ItemStacksToFullHit, ItemStacksToMandatoryFullHit};
@@ -84,7 +99,14 @@ class HitData final : public IData {
             MechanicItemStacksToMandatoryFullHit};
   }
 
+  // Clears what the step filled, in the order the lists stand here; nothing to do when nothing was written since
+  // the last clearing.
   void Clear() override;
+
+ private:
+  void ClearList(unsigned list);
+
+  std::uint64_t _writesWhenCleared = 0;
 };
 
 }  // namespace tilvane::board

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/model/core/RecordWrites.h"
 #include "board/model/core/SlotSet.h"
 
 namespace tilvane::board {
@@ -24,10 +25,18 @@ class SlotHitCauses {
     std::vector<Slot*> causes;
   };
 
+  SlotHitCauses() = default;
+  // The list numbered `list` of the record that counts `writes`; every call that may change the records counts.
+  SlotHitCauses(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
+
   // The cell's causes, made empty on its first hit of the step.
-  std::vector<Slot*>& operator[](Slot* slot) { return Find(slot).causes; }
+  std::vector<Slot*>& operator[](Slot* slot) {
+    _hook.Filled();
+    return Find(slot).causes;
+  }
   // Adds the causes (none: no cause) to the cell's.
   void Add(Slot* slot, const SlotSet* causes) {
+    _hook.Filled();
     std::vector<Slot*>& listed = Find(slot).causes;
     if (!causes) return;
     for (Slot* cause : *causes)
@@ -38,6 +47,8 @@ class SlotHitCauses {
   bool empty() const { return _size == 0; }
   std::size_t size() const { return _size; }
   void clear() {
+    if (_size == 0) return;
+    _hook.Emptied();
     if (_indexed) {
       // Newest first: the table entries a cell's probe passed over belong to cells hit before it, still in place.
       for (std::size_t i = _size; i-- > 0;) _table[Probe(_entries[i].slot)] = 0;
@@ -101,6 +112,7 @@ class SlotHitCauses {
   std::vector<std::uint32_t> _table;
   unsigned _shift = 64;
   bool _indexed = false;
+  RecordWriteHook _hook;
 };
 
 }  // namespace tilvane::board

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/model/core/RecordWrites.h"
+
 namespace tilvane::board {
 
 template <class Member>
@@ -15,6 +17,10 @@ class StepMemberSet {
  public:
   using value_type = Member;
   using const_iterator = typename std::vector<Member>::const_iterator;
+
+  StepMemberSet() = default;
+  // The list numbered `list` of the record that counts `writes`.
+  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
 
   // Adds the member at the end of the order; false (and nothing changes) when it is already in or is null.
   bool insert(const Member& member) {
@@ -25,6 +31,7 @@ class StepMemberSet {
     for (; _table[at]; at = (at + 1) & _mask)
       if (_table[at] == key) return false;
     _members.push_back(member);
+    _hook.Filled();
     // At most half full, so that probes stay short.
     if (_members.size() * 2 > _table.size()) {
       Rehash(_table.size() * 2);
@@ -41,6 +48,7 @@ class StepMemberSet {
     // Newest first: the entries a member's probe passed over belong to members added before it, still in place.
     for (auto it = _members.rbegin(); it != _members.rend(); ++it) Erase(KeyOf(*it));
     _members.clear();
+    _hook.Emptied();
   }
   std::size_t size() const { return _members.size(); }
   bool empty() const { return _members.empty(); }
@@ -94,6 +102,7 @@ class StepMemberSet {
   std::vector<const void*> _table;
   std::size_t _mask = 0;
   unsigned _shift = 64;
+  RecordWriteHook _hook;
 };
 
 }  // namespace tilvane::board

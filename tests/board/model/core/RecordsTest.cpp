@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/ExplosionActivationData.h"
 #include "board/model/core/ExplosionRecords.h"
+#include "board/model/core/HitData.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/TestModels.h"
 #include "board/testing/BoardTestScope.h"
@@ -274,6 +276,113 @@ TEST(MatchDataTest, ClearEmptiesBothListsAndLeavesTheStacksAlone) {
   EXPECT_TRUE(data.Chunks.empty());
   EXPECT_TRUE(data.CreatedMatches.empty());
   EXPECT_EQ(a->CountOfCurrentMatchingAdjacents.at(Side::Right), 1);
+}
+
+// Every list of the hit record, written once: each write moves the write count on, the step's clearing empties
+// what was written and moves it again, and a clearing after a step that wrote nothing leaves the count alone.
+TEST(HitDataTest, EveryWriteOfAnyListMovesTheCountAndClearingOnlyWhatWasWritten) {
+  ItemModel bead = test::Bead(BeadColor::Red, ItemType::RedBead);
+  const ItemModel* models[] = {&bead};
+  const std::shared_ptr<ItemStack> stack = ItemStack::CreateItemStack(models);
+  const std::shared_ptr<Item> item = stack->Items().front();
+  Slot cell({2, 3});
+  Slot cause({2, 2});
+  auto stackHit = std::make_shared<ItemStackHitData>(stack, HitCause::Match, HitType::Direct, false, nullptr, nullptr);
+  auto cellHit = std::make_shared<SlotHitData>(&cell, HitType::Direct, HitCause::Match, nullptr);
+
+  HitData hits;
+  struct Row {
+    const char* list;
+    std::function<void()> write;
+    std::function<bool()> isEmpty;
+  };
+  const std::vector<Row> rows = {
+      {"DirectHitCheckedItemStacks", [&] { hits.DirectHitCheckedItemStacks.insert(stack); },
+       [&] { return hits.DirectHitCheckedItemStacks.empty(); }},
+      {"DirectHitCheckedSlots", [&] { hits.DirectHitCheckedSlots.insert(&cell); },
+       [&] { return hits.DirectHitCheckedSlots.empty(); }},
+      {"SideHitCheckedItemStacks", [&] { hits.SideHitCheckedItemStacks.insert(stack); },
+       [&] { return hits.SideHitCheckedItemStacks.empty(); }},
+      {"SideTouchHitCheckedItemStacks", [&] { hits.SideTouchHitCheckedItemStacks.insert(stack); },
+       [&] { return hits.SideTouchHitCheckedItemStacks.empty(); }},
+      {"FullHitCheckedItemStacks", [&] { hits.FullHitCheckedItemStacks.insert(stack); },
+       [&] { return hits.FullHitCheckedItemStacks.empty(); }},
+      {"ItemStacksHitData", [&] { hits.ItemStacksHitData.push_back(stackHit); },
+       [&] { return hits.ItemStacksHitData.empty(); }},
+      {"ItemStacksFullHitData", [&] { hits.ItemStacksFullHitData.push_back(stackHit); },
+       [&] { return hits.ItemStacksFullHitData.empty(); }},
+      {"DelayedItemStacksHitData", [&] { hits.DelayedItemStacksHitData.emplace_back(0.5f, stackHit); },
+       [&] { return hits.DelayedItemStacksHitData.empty(); }},
+      {"SlotsHitData", [&] { hits.SlotsHitData.push_back(cellHit); }, [&] { return hits.SlotsHitData.empty(); }},
+      {"SlotsMandatoryFullHitData", [&] { hits.SlotsMandatoryFullHitData.push_back(cellHit); },
+       [&] { return hits.SlotsMandatoryFullHitData.empty(); }},
+      {"DelayedSlotsHitData", [&] { hits.DelayedSlotsHitData.emplace_back(0.5f, cellHit); },
+       [&] { return hits.DelayedSlotsHitData.empty(); }},
+      {"SlotAttachmentsHitData", [&] { hits.SlotAttachmentsHitData.emplace_back(nullptr); },
+       [&] { return hits.SlotAttachmentsHitData.empty(); }},
+      {"DelayedSlotAttachmentsHitData", [&] { hits.DelayedSlotAttachmentsHitData.emplace_back(0.5f, nullptr); },
+       [&] { return hits.DelayedSlotAttachmentsHitData.empty(); }},
+      {"ItemsStartedBeingHit",
+       [&] { hits.ItemsStartedBeingHit.push_back(std::make_shared<ItemHitData>(item, HitCause::Match, HitType::Direct, nullptr)); },
+       [&] { return hits.ItemsStartedBeingHit.empty(); }},
+      {"ItemsFinishedBeingHit", [&] { hits.ItemsFinishedBeingHit.push_back(item); },
+       [&] { return hits.ItemsFinishedBeingHit.empty(); }},
+      {"TilesStartedBeingHit", [&] { hits.TilesStartedBeingHit.push_back(nullptr); },
+       [&] { return hits.TilesStartedBeingHit.empty(); }},
+      {"ItemsToDestroy", [&] { hits.ItemsToDestroy.emplace_back(item); }, [&] { return hits.ItemsToDestroy.empty(); }},
+      {"ItemsToDestroyManually", [&] { hits.ItemsToDestroyManually.emplace_back(item); },
+       [&] { return hits.ItemsToDestroyManually.empty(); }},
+      {"TilesToDestroy", [&] { hits.TilesToDestroy.push_back(nullptr); }, [&] { return hits.TilesToDestroy.empty(); }},
+      {"SlotAttachmentsToDestroy", [&] { hits.SlotAttachmentsToDestroy.push_back(nullptr); },
+       [&] { return hits.SlotAttachmentsToDestroy.empty(); }},
+      {"DestroyedItems", [&] { hits.AddDestroyedItem(item); },
+       [&] { return hits.DestroyedItems.empty() && hits.DestroyedItemSlots.empty(); }},
+      {"DestroyedTiles", [&] { hits.DestroyedTiles.push_back(nullptr); }, [&] { return hits.DestroyedTiles.empty(); }},
+      {"DestroyedSlotAttachments", [&] { hits.DestroyedSlotAttachments.push_back(nullptr); },
+       [&] { return hits.DestroyedSlotAttachments.empty(); }},
+      {"SlotHitsToCauses", [&] { hits.SlotHitsToCauses.Add(&cell, SlotSet{&cause}); },
+       [&] { return hits.SlotHitsToCauses.empty(); }},
+      {"SlotHitsToCauses by cell", [&] { hits.SlotHitsToCauses[&cell].push_back(&cause); },
+       [&] { return hits.SlotHitsToCauses.empty(); }},
+      {"MechanicSlotsToHit", [&] { hits.MechanicSlotsToHit.push_back(&cell); },
+       [&] { return hits.MechanicSlotsToHit.empty(); }},
+      {"MechanicTilesToMandatoryFullHit", [&] { hits.MechanicTilesToMandatoryFullHit.push_back(&cell); },
+       [&] { return hits.MechanicTilesToMandatoryFullHit.empty(); }},
+      {"MechanicItemStacksToHit", [&] { hits.MechanicItemStacksToHit.push_back(stack); },
+       [&] { return hits.MechanicItemStacksToHit.empty(); }},
+      {"MechanicItemStacksToFullHit", [&] { hits.MechanicItemStacksToFullHit.push_back(stack); },
+       [&] { return hits.MechanicItemStacksToFullHit.empty(); }},
+      {"MechanicItemStacksToMandatoryFullHit", [&] { hits.MechanicItemStacksToMandatoryFullHit.push_back(stack); },
+       [&] { return hits.MechanicItemStacksToMandatoryFullHit.empty(); }},
+      {"SlotsToHit", [&] { hits.GeneralRequests().SlotsToHit.push_back(&cell); },
+       [&] { return hits.SlotsToHit.empty(); }},
+      {"TilesToMandatoryFullHit", [&] { hits.TilesToMandatoryFullHit.push_back(&cell); },
+       [&] { return hits.TilesToMandatoryFullHit.empty(); }},
+      {"ItemStacksToHit", [&] { hits.ItemStacksToHit.push_back(stack); }, [&] { return hits.ItemStacksToHit.empty(); }},
+      {"ItemStacksToFullHit", [&] { hits.ItemStacksToFullHit.push_back(stack); },
+       [&] { return hits.ItemStacksToFullHit.empty(); }},
+      {"ItemStacksToMandatoryFullHit", [&] { hits.ItemStacksToMandatoryFullHit = {stack, stack}; },
+       [&] { return hits.ItemStacksToMandatoryFullHit.empty(); }},
+  };
+  for (const Row& row : rows) {
+    const std::uint64_t before = hits.Writes();
+    hits.Clear();
+    EXPECT_EQ(hits.Writes(), before) << row.list << ": nothing was written since the last clearing";
+    row.write();
+    const std::uint64_t written = hits.Writes();
+    EXPECT_GT(written, before) << row.list;
+    EXPECT_FALSE(row.isEmpty()) << row.list;
+    hits.Clear();
+    EXPECT_TRUE(row.isEmpty()) << row.list << " is cleared";
+    EXPECT_GT(hits.Writes(), written) << row.list << ": clearing a filled list is a write";
+  }
+  // Emptying what is already empty writes nothing.
+  const std::uint64_t settled = hits.Writes();
+  hits.ItemsToDestroy.clear();
+  hits.DirectHitCheckedItemStacks.clear();
+  hits.SlotHitsToCauses.clear();
+  hits.Clear();
+  EXPECT_EQ(hits.Writes(), settled);
 }
 
 }  // namespace
