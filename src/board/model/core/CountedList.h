@@ -1,4 +1,4 @@
-// A list of a record that counts its writes: readers walk it as a vector, and every change of its contents
+// A list and an insertion-ordered map of a record that count their writes: readers walk it as a vector, and every change of its contents
 // (an element added, removed or replaced, the list emptied when it held something) moves the record's write
 // count on, so that a reader can tell "nothing written since I last looked" with one comparison.
 #pragma once
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/model/core/RecordWrites.h"
+#include "board/model/data/InsertionOrderedMap.h"
 
 namespace tilvane::board {
 
@@ -23,6 +24,8 @@ class CountedList {
 
   // The list numbered `list` of the record that counts `writes`.
   CountedList(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
+  // A list of a record that clears all its lists at once.
+  explicit CountedList(RecordWrites& writes) : _hook(writes) {}
   CountedList(const CountedList&) = delete;
   CountedList& operator=(const CountedList&) = delete;
 
@@ -109,10 +112,56 @@ class CountedList {
     _hook.Filled();
   }
 
+  // For the record: its end-of-step clearing, which gives no reader work and so is not counted, and the count
+  // its lists move on.
+  void Forget() { _items.clear(); }
+  void CountOn(RecordWrites& writes) { _hook.CountOn(writes); }
+
   friend bool operator==(const CountedList& list, const std::vector<T>& items) { return list._items == items; }
 
  private:
   std::vector<T> _items;
+  RecordWriteHook _hook;
+};
+
+// A map of a record, walked in the order its keys were added, that counts its writes as CountedList does.
+template <class K, class V>
+class CountedMap {
+ public:
+  using const_iterator = typename InsertionOrderedMap<K, V>::const_iterator;
+
+  explicit CountedMap(RecordWrites& writes) : _hook(writes) {}
+  CountedMap(const CountedMap&) = delete;
+  CountedMap& operator=(const CountedMap&) = delete;
+
+  // The entry of the key, added at the end of the order when missing; counted as a write either way, since the
+  // caller may change the value.
+  V& operator[](const K& key) {
+    _hook.Filled();
+    return _entries[key];
+  }
+  // An empty map stays as it is and the count does not move.
+  void clear() {
+    if (_entries.empty()) return;
+    _entries.clear();
+    _hook.Emptied();
+  }
+  void reserve(std::size_t capacity) { _entries.reserve(capacity); }
+
+  bool empty() const { return _entries.empty(); }
+  std::size_t size() const { return _entries.size(); }
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
+  const_iterator find(const K& key) const { return _entries.find(key); }
+  bool contains(const K& key) const { return _entries.contains(key); }
+  std::size_t count(const K& key) const { return _entries.count(key); }
+  const V& at(const K& key) const { return _entries.at(key); }
+
+  // The record's end-of-step clearing, not counted.
+  void Forget() { _entries.clear(); }
+
+ private:
+  InsertionOrderedMap<K, V> _entries;
   RecordWriteHook _hook;
 };
 

@@ -18,11 +18,11 @@ void ExplosionActivationData::Clear() {
   if (!_explosionsHitData.empty()) _explosionsHitData.clear();
   if (!RainbowItemStacksToHit.empty()) RainbowItemStacksToHit.clear();
   if (!RainbowActivatedSlotsToCauses.empty()) RainbowActivatedSlotsToCauses.clear();
-  if (_writes == _clearedAt) return;
+  if (_writes.count == _clearedAt) return;
   DelayedExplosionHitData.Forget();
   TargetItemStacksToCauses.Forget();
   _activatedCombinations.Forget();
-  _clearedAt = _writes;
+  _clearedAt = _writes.count;
 }
 
 }  // namespace tilvane::board

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/model/core/CountedRecords.h"
+#include "board/model/core/CountedList.h"
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotSet.h"
@@ -19,7 +19,7 @@ class UserActionData;
 
 class ExplosionActivationData final : public IData {
   // First: the counted lists count on it.
-  std::uint64_t _writes = 0;
+  RecordWrites _writes;
 
  public:
   ExplosionActivationData();
@@ -40,7 +40,7 @@ class ExplosionActivationData final : public IData {
   }
 
   // Moves on with every write to the counted lists; clearing them at the end of a step does not.
-  const std::uint64_t& Writes() const { return _writes; }
+  const std::uint64_t& Writes() const { return _writes.count; }
   // The player's actions count their writes on this record's count from now on, so that a system reading
   // both sleeps on one count. Before any system sleeps on either.
   void ShareWriteCountWith(UserActionData& userActions);

@@ -21,8 +21,8 @@ UserActionData::UserActionData() {
   SuccessfulTaps.reserve(4);
 }
 
-void UserActionData::CountWritesOn(std::uint64_t& writes) {
-  writes += *_counter + 1;
+void UserActionData::CountWritesOn(RecordWrites& writes) {
+  writes.count += _counter->count + 1;
   _counter = &writes;
   _clearedAt = ~std::uint64_t{0};
   RequestedSwaps.CountOn(writes);
@@ -33,14 +33,14 @@ void UserActionData::CountWritesOn(std::uint64_t& writes) {
 }
 
 void UserActionData::Clear() {
-  if (*_counter == _clearedAt) return;
+  if (_counter->count == _clearedAt) return;
   RequestedSwaps.Forget();
   ExecutedSwaps.Forget();
   SuccessfulSwaps.Forget();
   RequestedTaps.Forget();
   SuccessfulTaps.Forget();
   _moves = 0;
-  _clearedAt = *_counter;
+  _clearedAt = _counter->count;
 }
 
 void MatchData::Clear() {

@@ -16,6 +16,11 @@ class RecordWriteHook {
  public:
   RecordWriteHook() = default;
   RecordWriteHook(RecordWrites& writes, unsigned list) : _writes(&writes), _bit(std::uint64_t{1} << list) {}
+  // Counts writes without marking a list: for a record that clears all its lists at once.
+  explicit RecordWriteHook(RecordWrites& writes) : _writes(&writes) {}
+
+  // Counts on another record's writes from now on.
+  void CountOn(RecordWrites& writes) { _writes = &writes; }
 
   // A write that may have added something.
   void Filled() const {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/model/core/CountedRecords.h"
+#include "board/model/core/CountedList.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SwapRecords.h"
 
@@ -13,7 +13,7 @@ namespace tilvane::board {
 
 class UserActionData final : public IData {
   // First: the lists count on it.
-  std::uint64_t _writes = 0;
+  RecordWrites _writes;
 
  public:
   UserActionData();
@@ -31,22 +31,22 @@ class UserActionData final : public IData {
   // Moves made in this step, which the movement stop condition takes off the remaining moves.
   std::int32_t Moves() const { return _moves; }
   void SetMoves(std::int32_t moves) {
-    ++*_counter;
+    ++_counter->count;
     _moves = moves;
   }
 
   bool IsAnyActionDoneByUser() const { return !SuccessfulSwaps.empty() || !SuccessfulTaps.empty(); }
 
   // Moves on with every write made to the record; clearing it at the end of a step does not.
-  const std::uint64_t& Writes() const { return *_counter; }
+  const std::uint64_t& Writes() const { return _counter->count; }
   // Counts the record's writes on another counter from now on, so that one count follows two records.
-  void CountWritesOn(std::uint64_t& writes);
+  void CountWritesOn(RecordWrites& writes);
 
   // Does nothing when nothing was written since the last clearing.
   void Clear() override;
 
  private:
-  std::uint64_t* _counter = &_writes;
+  RecordWrites* _counter = &_writes;
   std::uint64_t _clearedAt = 0;
   std::int32_t _moves = 0;
 };
