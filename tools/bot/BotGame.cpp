@@ -264,7 +264,6 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _stability = &_scope->Session<board::SessionStabilityData>();
   _input = &_scope->Session<board::SessionInputData>();
   _levelEnding = &_scope->Session<board::LevelEndingData>();
-  _choiceSlots = &_scope->Get<board::SlotContainer>();
   _validator = &_scope->Get<board::BoardOperationsValidator>();
   _goals = &_scope->Session<board::session::TargetData>().TargetTrackers;
   _commands = &_scope->Get<board::CommandFactory>();
@@ -362,7 +361,7 @@ std::optional<Cells> BotGame::Choose() {
   // game's is still to land, so that it is left alone. The walk only reads the board, so the game's next search
   // finds what it would have found.
   board::HintPatternFinder& finder = _hintFinder && !_hintFinder->IsSearching() ? *_hintFinder : *_finder;
-  std::optional<Cells> move = ChooseMove(finder, *_choiceSlots, *_validator, _random, _goals);
+  std::optional<Cells> move = ChooseMove(finder, *_slots, *_validator, _random, _goals);
   _choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return move;
 }

@@ -138,14 +138,13 @@ class BotGame {
   // The game's own hint search, whose walk of the resting board the choice reuses, or brings up to date, when no
   // search of the game's is under way.
   board::HintPatternFinder* _hintFinder = nullptr;
-  // What the checks of every frame read, looked up once: the scope keeps each for the whole game.
-  const board::SlotContainer* _slots = nullptr;
+  // What the checks of every frame, a choice and a swap read, looked up once: the scope keeps each for the whole
+  // game.
+  board::SlotContainer* _slots = nullptr;
   const board::LevelData* _levelData = nullptr;
   const board::SessionStabilityData* _stability = nullptr;
   const board::SessionInputData* _input = nullptr;
   const board::LevelEndingData* _levelEnding = nullptr;
-  // What a choice and a swap use, also kept by the scope for the whole game.
-  board::SlotContainer* _choiceSlots = nullptr;
   board::BoardOperationsValidator* _validator = nullptr;
   const Goals* _goals = nullptr;
   board::CommandFactory* _commands = nullptr;

@@ -294,8 +294,7 @@ void Engine::RunFixedSteps() {
   int steps = 0;
   while (_fixedAccumulator + 1e-9 >= step && steps < _maxFixedSteps) {
     core::Time::BeginFixedStep();
-    if (!_lists[kFixedUpdateList].items.empty())
-      RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
+    RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
     for (std::size_t i = 0; i < _fixedListeners.size(); ++i) _fixedListeners[i].second(step);
     core::Time::EndFixedStep();
     _fixedAccumulator -= step;
@@ -321,8 +320,7 @@ void Engine::Frame(float dt) {
 
   RunStep(kUpdateList, "Update", &Component::Update, Component::kUpdateStep);
   FrameServices::RunRoutines();
-  if (!_lists[kLateUpdateList].items.empty())
-    RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
+  RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
   FrameServices::RunTweens();
   _scenes->Step();
   EndOfFrameDestruction();
