@@ -15,6 +15,7 @@
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
+#include "board/systems/GravityEffectSystem.h"
 #include "board/systems/MatchPatternHandler.h"
 #include "board/systems/MatchStartMasks.h"
 
@@ -26,6 +27,18 @@ Slot* Neighbour(const Slot& slot, Side side) {
   Slot* neighbour = nullptr;
   slot.AdjacentSlots.TryGetValue(side, neighbour);
   return neighbour;
+}
+
+// ItemStack::ClearMatchingData, done in place while the counts hold the four straight sides in the order a clear
+// leaves them (as detection always leaves them).
+inline void ClearCounts(ItemStack& stack) {
+  SideMap<std::int32_t>& counts = stack.CountOfCurrentMatchingAdjacents;
+  SideMap<std::int32_t>::Entry* entries = counts.begin();
+  if (counts.Count() == 4 && entries[0].key == Side::Top && entries[1].key == Side::Right &&
+      entries[2].key == Side::Left && entries[3].key == Side::Bottom)
+    entries[0].value = entries[1].value = entries[2].value = entries[3].value = 0;
+  else
+    stack.ClearMatchingData();
 }
 
 // A count set on a map whose sides are not in the order a clear leaves them.
@@ -46,6 +59,7 @@ void MatchDetectionSystem::SlotFlags::Clear(std::int32_t width, std::int32_t hei
 void MatchDetectionSystem::Inject(di::Injector& in) {
   GameplaySystem::Inject(in);
   in(_matchPatternHandler)(_boardOperationsValidator);
+  in.Optional(_gravityEffectSystem);
 }
 
 void MatchDetectionSystem::Initialize() {
@@ -66,7 +80,11 @@ void MatchDetectionSystem::OnRegionChange(const Region* currentRegion) {
 void MatchDetectionSystem::Update(float) {
   _matchPatternHandler->RecyclePatterns();
   const std::uint64_t revision = SlotContainer->Revision().Value();
-  if (_quietRevision == revision) return;
+  if (_quietRevision == revision) {
+    // Nothing changed since the last first pass: the lists the board keeps from now on hold every later change.
+    if (_keysAsOf == revision) _listingsSeen = SlotContainer->Revision().ListingsCleared();
+    return;
+  }
   _quietRevision.reset();
   if (MayMakePattern()) Detect();
   if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
@@ -120,7 +138,7 @@ void MatchDetectionSystem::RecordChunks() {
 
 void MatchDetectionSystem::ClearChunks() {
   for (std::uint32_t id : _recorded)
-    for (ItemStack* stack : _chunks[id].stacks) stack->ClearMatchingData();
+    for (ItemStack* stack : _chunks[id].stacks) ClearCounts(*stack);
   for (std::uint32_t id = 0; id < _chunksUsed; ++id)
     for (std::uint32_t cell : _chunks[id].cells) _chunkOf[cell] = 0;
   _chunksUsed = 0;
@@ -188,17 +206,31 @@ void MatchDetectionSystem::FindChangedChunks() {
   auto mayJoin = [this](const std::vector<std::uint64_t>& joins, std::uint32_t i) {
     return !_maskPass || ((joins[_passBits[i] >> 6] >> (_passBits[i] & 63)) & 1) != 0;
   };
+  const std::int32_t maxWidth = SlotContainer->CurrentRegionMaxWidth;
+  const std::int32_t maxHeight = SlotContainer->CurrentRegionMaxHeight;
+  // With the masks, this step's first pass has set every region cell's key in them, and a run stays in the
+  // region: the runs read the keys there.
+  const std::uint8_t* maskedKeys = _maskPass ? _maskedKeys.data() : nullptr;
+  const std::uint32_t* chunkOf = _chunkOf.data();
   forEachWalked([&](std::uint32_t i) {
     const Slot& slot = *_passCells[i].slot;
     ItemStack* stack = slot.CurrentItemStack.get();
     if (!stack) return;
     const std::uint32_t at = _passCells[i].at;
     // Every walked stack is cleared before anything is written to it: here, or by the first run to reach it.
-    if (_chunkOf[at] == 0) stack->ClearMatchingData();
-    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth && mayJoin(_joinsRight, i))
-      FindLinearChunk(at, Side::Right, VisitedHorizontally);
-    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight && mayJoin(_joinsTop, i))
-      FindLinearChunk(at, Side::Top, VisitedVertically);
+    if (chunkOf[at] == 0) ClearCounts(*stack);
+    if (slot.Coord.x < maxWidth && mayJoin(_joinsRight, i)) {
+      if (maskedKeys)
+        FindLinearChunkOnKeys(at, Side::Right, VisitedHorizontally, maskedKeys);
+      else
+        FindLinearChunk(at, Side::Right, VisitedHorizontally);
+    }
+    if (slot.Coord.y < maxHeight && mayJoin(_joinsTop, i)) {
+      if (maskedKeys)
+        FindLinearChunkOnKeys(at, Side::Top, VisitedVertically, maskedKeys);
+      else
+        FindLinearChunk(at, Side::Top, VisitedVertically);
+    }
   });
 }
 
@@ -232,6 +264,7 @@ bool MatchDetectionSystem::MayMakePattern() {
   // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
   if (!_regionClosed) return true;
   const std::uint64_t now = SlotContainer->Revision().Value();
+  const std::uint64_t listingsCleared = SlotContainer->Revision().ListingsCleared();
   std::uint8_t* keys = _freeKeys.data();
   const bool tracked = ReadsOnlyTrackedCells();
   const auto count = static_cast<std::uint32_t>(_passCells.size());
@@ -241,23 +274,22 @@ bool MatchDetectionSystem::MayMakePattern() {
     // Only the keys of the cells changed since can differ; the masks answer for the whole region at once.
     const std::uint64_t since = *_keysAsOf;
     bool changed = false;
-    std::uint32_t i = 0;
-    // Most cells have not changed: four at a time are passed over with one test.
-    for (; i + 4 <= count; i += 4) {
-      if (revisions[i]->Value() <= since && revisions[i + 1]->Value() <= since &&
-          revisions[i + 2]->Value() <= since && revisions[i + 3]->Value() <= since)
-        continue;
-      for (std::uint32_t j = i; j < i + 4; ++j)
-        if (revisions[j]->Value() > since) {
-          ListAsChanged(j);
-          changed = PassMaskedCell(j) || changed;
-        }
-    }
-    for (; i < count; ++i)
-      if (revisions[i]->Value() > since) {
-        ListAsChanged(i);
-        changed = PassMaskedCell(i) || changed;
+    auto pass = [&](std::uint32_t i) {
+      if (revisions[i]->Value() <= since) return;
+      ListAsChanged(i);
+      changed = PassMaskedCell(i) || changed;
+    };
+    if (!ListedPassCells(pass)) {
+      std::uint32_t i = 0;
+      // Most cells have not changed: four at a time are passed over with one test.
+      for (; i + 4 <= count; i += 4) {
+        if (revisions[i]->Value() <= since && revisions[i + 1]->Value() <= since &&
+            revisions[i + 2]->Value() <= since && revisions[i + 3]->Value() <= since)
+          continue;
+        for (std::uint32_t j = i; j < i + 4; ++j) pass(j);
       }
+      for (; i < count; ++i) pass(i);
+    }
     if (changed) _masksStartPattern = _startMasks.AnyCellStartsPattern();
     found = _masksStartPattern;
   } else if (_keysAsOf && tracked) {
@@ -316,11 +348,38 @@ bool MatchDetectionSystem::MayMakePattern() {
     found = _maskPass ? _masksStartPattern : _starter.has_value();
   }
   // The first pass changes nothing: the count it started at still stands for what it read.
-  if (tracked)
+  if (tracked) {
     _keysAsOf = now;
-  else
+    _listingsSeen = listingsCleared;
+  } else {
     _keysAsOf.reset();
+  }
   return found;
+}
+
+template <class Visit>
+bool MatchDetectionSystem::ListedPassCells(Visit&& visit) {
+  const BoardRevision& board = SlotContainer->Revision();
+  const std::vector<std::uint32_t>* taken = nullptr;
+  if (const std::uint64_t cleared = board.ListingsCleared(); cleared != _listingsSeen) {
+    // Gravity takes the list at most once a step: what it took holds the cells listed since the last pass.
+    if (cleared != _listingsSeen + 1 || !_gravityEffectSystem) return false;
+    taken = _gravityEffectSystem->CellsChangedSinceLastStep();
+    if (!taken) return false;
+  }
+  const std::int32_t* passCellOf = _passCellOf.data();
+  const auto width = static_cast<std::uint32_t>(_plannedWidth);
+  auto visitListed = [&](const std::vector<std::uint32_t>& tags) {
+    for (const std::uint32_t tag : tags) {
+      const Int2 coord = Slot::CoordOfChangeListTag(tag);
+      if (coord.x < 0 || coord.y < 0 || coord.x >= _plannedWidth || coord.y >= _plannedHeight) continue;
+      const std::int32_t at = passCellOf[static_cast<std::uint32_t>(coord.y) * width + static_cast<std::uint32_t>(coord.x)];
+      if (at >= 0) visit(static_cast<std::uint32_t>(at));
+    }
+  };
+  if (taken) visitListed(*taken);
+  visitListed(board.ChangedCells());
+  return true;
 }
 
 bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
@@ -507,8 +566,18 @@ void MatchDetectionSystem::FindChunks() {
 }
 
 void MatchDetectionSystem::FindLinearChunk(std::uint32_t cell, Side side, SlotFlag visited) {
+  WalkRun(cell, side, visited, [this](std::uint32_t at) { return KeyOf(at); });
+}
+
+void MatchDetectionSystem::FindLinearChunkOnKeys(std::uint32_t cell, Side side, SlotFlag visited,
+                                                 const std::uint8_t* keys) {
+  WalkRun(cell, side, visited, [keys](std::uint32_t at) { return keys[at]; });
+}
+
+template <class Keys>
+inline void MatchDetectionSystem::WalkRun(std::uint32_t cell, Side side, SlotFlag visited, Keys&& keyOf) {
   if (!SlotFlags::Add(_slotFlags[cell], visited)) return;
-  std::uint8_t key = KeyOf(cell);
+  std::uint8_t key = keyOf(cell);
   if (key == NotMatching) return;
   // The walk goes on through visited slots: a run first entered in its middle is found whole from its
   // first slot, and the longer run's counts replace the shorter one's.
@@ -516,7 +585,7 @@ void MatchDetectionSystem::FindLinearChunk(std::uint32_t cell, Side side, SlotFl
   std::int32_t count = 0;
   std::uint32_t current = cell;
   for (std::uint32_t next = steps[2 * current]; next != _noCell; next = steps[2 * current]) {
-    const std::uint8_t nextKey = KeyOf(next);
+    const std::uint8_t nextKey = keyOf(next);
     if (key == NotMatching || nextKey == NotMatching) break;
     if (key == Composite || nextKey == Composite) {
       if (!DoStacksMatch(current, next)) break;
@@ -597,7 +666,7 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
     ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
     if (const std::uint32_t in = chunkOf[current]; in != mark) {
       // A walked stack no run has reached yet may still hold counts of an earlier detection.
-      if (freeKeysHold && in == 0) stack.ClearMatchingData();
+      if (freeKeysHold && in == 0) ClearCounts(stack);
       chunkOf[current] = mark;
       chunk.cells.push_back(current);
       locked = locked || (freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());

@@ -35,7 +35,9 @@
 // there too every region cell's key whether its stack is fully free or not: the detection spreads its marking
 // of changed chunks through those masks, and starts no run towards a neighbour its cell cannot join. The
 // changed cells a first pass finds are also listed for the next detection, which so reads no revision of its
-// own.
+// own. Such a first pass reads only the cells the board lists as changed since the last one (see BoardRevision:
+// the board's list, and the one gravity took from it when it took one since), and the revision of every cell
+// only when the lists may have missed a change.
 //
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
 // since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
@@ -64,6 +66,7 @@ namespace tilvane::board {
 
 class BoardOperationsValidator;
 class FrameBoosterData;
+class GravityEffectSystem;
 class MatchPatternHandler;
 class Pattern;
 class UserActionData;
@@ -158,6 +161,10 @@ class MatchDetectionSystem : public GameplaySystem {
   // visited: the visited flag of the run's direction.
   // Cells are board cells (see _cellSlots); side is Right or Top.
   void FindLinearChunk(std::uint32_t cell, Side side, SlotFlag visited);
+  // The same, reading the cells' keys from `keys` (per board cell), which hold every key the run reads.
+  void FindLinearChunkOnKeys(std::uint32_t cell, Side side, SlotFlag visited, const std::uint8_t* keys);
+  template <class Keys>
+  void WalkRun(std::uint32_t cell, Side side, SlotFlag visited, Keys&& keyOf);
   // Worked out again only when the cell has changed: detection changes nothing that it depends on. A cell
   // that follows the board's count marks every change of what its key is made of.
   std::uint8_t KeyOf(std::uint32_t cell) {
@@ -186,6 +193,7 @@ class MatchDetectionSystem : public GameplaySystem {
   std::uint32_t NewChunk();
 
   MatchPatternHandler* _matchPatternHandler = nullptr;
+  GravityEffectSystem* _gravityEffectSystem = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   SlotFlags _slotFlags;
   MatchData* _matchData = nullptr;
@@ -224,6 +232,14 @@ class MatchDetectionSystem : public GameplaySystem {
   // The board's count at the last first pass, when it read only tracked cells: _freeKeys held then what they
   // hold now for every cell unchanged since. And a first-pass cell that started a pattern in that pass, if any.
   std::optional<std::uint64_t> _keysAsOf;
+  // The board's count of cleared listings at that pass (see ListedPassCells).
+  std::uint64_t _listingsSeen = 0;
+  // Calls visit with every first-pass cell the board lists as changed since the last first pass (some more than
+  // once, and some unchanged), or returns false when the lists may not hold all of them: the board's own list,
+  // and the one gravity took from it, when it took one since. Read only while the last first pass read only
+  // tracked cells.
+  template <class Visit>
+  bool ListedPassCells(Visit&& visit);
   std::optional<std::uint32_t> _starter;
   // Sets _starter to the first cell that starts a pattern, if any.
   void FindStarter();

@@ -115,7 +115,49 @@ constexpr auto LeastCounts = [] {
   return least;
 }();
 
-Side Turned(Side side, Turn turn) { return SideUtil::RotateSide(side, turn); }
+// SideUtil::RotateSide, worked out here: the searches turn sides at every test.
+constexpr Side Turned(Side side, Turn turn) {
+  constexpr auto count = static_cast<std::int32_t>(SideUtil::AllSides.size());
+  std::int32_t v = (static_cast<std::int32_t>(side) + turn) % count;
+  if (v < 0) v += count;
+  return static_cast<Side>(v);
+}
+
+// The shapes of each kind stand together in the table: per kind, its first shape and the one past its last.
+constexpr auto ShapesOfKind = [] {
+  std::array<std::pair<std::size_t, std::size_t>, EnumTraits<PatternType>::Max + 1> ranges{};
+  for (std::size_t i = Shapes.size(); i-- > 0;) {
+    const auto kind = static_cast<std::size_t>(Shapes[i].kind);
+    if (ranges[kind].second == 0) ranges[kind] = {i, i + 1};
+    if (ranges[kind].first == i + 1) ranges[kind].first = i;
+  }
+  return ranges;
+}();
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < Shapes.size(); ++i) {
+        const auto& range = ShapesOfKind[static_cast<std::size_t>(Shapes[i].kind)];
+        if (i < range.first || i >= range.second) return false;
+      }
+      return true;
+    }(),
+    "the shapes of a kind stand together");
+
+// The stack's matching count for the side (0 when it has none): detection leaves the four straight sides in
+// the order Top, Right, Left, Bottom, where they are read at their place.
+inline std::int32_t CountOn(const ItemStack& itemStack, Side side) {
+  const SideMap<std::int32_t>& counts = itemStack.CountOfCurrentMatchingAdjacents;
+  const SideMap<std::int32_t>::Entry* entries = counts.begin();
+  constexpr std::array<std::int8_t, 8> place{1, -1, 0, -1, 2, -1, 3, -1};
+  const auto v = static_cast<std::int32_t>(side);
+  if (counts.Count() == 4 && v >= 0 && v < 8 && place[static_cast<std::size_t>(v)] >= 0) {
+    const SideMap<std::int32_t>::Entry& entry = entries[place[static_cast<std::size_t>(v)]];
+    if (entry.key == side) return entry.value;
+  }
+  std::int32_t count = 0;
+  counts.TryGetValue(side, count);
+  return count;
+}
 
 Slot* Neighbour(const Slot& slot, Side side) {
   Slot* neighbour = nullptr;
@@ -140,8 +182,7 @@ bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Sid
     target = at ? at->CurrentItemStack.get() : nullptr;
     if (!target) return false;
   }
-  const MatchPatternHandler::SideMinimum sideToMin{Turned(side, requirement.side), requirement.minimum};
-  return MatchPatternHandler::HasEnoughMatchingInAdjacents(*target, {&sideToMin, 1});
+  return CountOn(*target, Turned(side, requirement.side)) >= requirement.minimum;
 }
 
 bool Contains(const Pattern::ItemStackList& stacks, const ItemStack* stack) {
@@ -204,9 +245,20 @@ std::shared_ptr<Pattern> MatchPatternHandler::LookForPaperPlanePattern(ItemStack
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForShapes(PatternType kind, ItemStack& itemStack, Slot& slot,
                                                             Side side) {
-  for (const Shape& shape : Shapes)
-    if (shape.kind == kind)
+  const auto at = static_cast<std::size_t>(kind);
+  if (at >= ShapesOfKind.size()) return nullptr;
+  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i) {
+    const Shape& shape = Shapes[i];
+    // Most tries fail on a condition: those are told apart here, before the pieces are gathered.
+    bool holds = true;
+    for (const Requirement& condition : shape.conditions)
+      if (!Holds(condition, itemStack, slot, side)) {
+        holds = false;
+        break;
+      }
+    if (holds)
       if (auto pattern = TryShape(shape, itemStack, slot, side)) return pattern;
+  }
   return nullptr;
 }
 

@@ -398,6 +398,7 @@ TEST_F(MatchDetectionTest, DetectingOnlyAroundTheChangedCellsFindsThePatternsOfA
   // The same random boards and changes on two boards: one detects as the game does, walking again only what may
   // have changed since a detection without pattern; the other is reset before every frame, so walks everything.
   // Many stacks are falling, which keeps their chunks from making a pattern: then the board waits, and changes.
+  // Every third frame another reader takes the board's list of changed cells, once or twice, as gravity would.
   constexpr std::int32_t Size = 8;
   constexpr BeadColor Colours[] = {BeadColor::Blue, BeadColor::Red, BeadColor::Green, BeadColor::Yellow};
   int patterns = 0, quietFrames = 0;
@@ -423,6 +424,7 @@ TEST_F(MatchDetectionTest, DetectingOnlyAroundTheChangedCellsFindsThePatternsOfA
     };
     for (Int2 cell : cells)
       if (draw(3) == 0) make({1, cell, BeadColor::None});
+    std::vector<std::uint32_t> taken;
     for (int frame = 0; frame < 40; ++frame) {
       const int changes = draw(4);
       for (int i = 0; i < changes; ++i) {
@@ -430,6 +432,8 @@ TEST_F(MatchDetectionTest, DetectingOnlyAroundTheChangedCellsFindsThePatternsOfA
         make({roll < 8 ? 0 : roll < 14 ? 1 : roll < 16 ? 2 : roll < 19 ? 3 : 4,
               cells[static_cast<std::size_t>(draw(static_cast<int>(cells.size())))], Colours[draw(4)]});
       }
+      if (frame % 3 == 2)
+        for (int take = 0; take <= frame % 2; ++take) walkingChanges.Slots().Revision().TakeChangedCells(taken);
       walkingAll.System<MatchDetectionSystem>().Reset();
       const MatchData& all = walkingAll.Detect();
       const std::string expected = Describe(all);

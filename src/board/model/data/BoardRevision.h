@@ -57,7 +57,11 @@ class BoardRevision {
   void ClearChangedCells() {
     _changed.clear();
     ++_listing;
+    ++_listingsCleared;
   }
+  // How many listings were cleared or handed over so far: a reader that saw the same number saw the list that
+  // still holds every cell changed since.
+  std::uint64_t ListingsCleared() const { return _listingsCleared; }
   // Starts a new listing after the cells listed so far, which stay: a cell changed again is listed again.
   void StartListing() { ++_listing; }
   // Hands the list over, swapped into `into` (its old contents are dropped), and starts a new, empty listing.
@@ -85,6 +89,7 @@ class BoardRevision {
   // A board's: its changed cells and the count of listings taken.
   std::vector<std::uint32_t> _changed;
   std::uint64_t _listing = 0;
+  std::uint64_t _listingsCleared = 0;
 };
 
 }  // namespace tilvane::board
