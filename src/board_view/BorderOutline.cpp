@@ -74,6 +74,7 @@ void BorderOutline::SetupAllBorders(const std::vector<board::Slot*>& slots) {
 }
 
 void BorderOutline::RemoveBordersOf(board::Slot& slot) {
+  if (_slotToBorders.empty()) return;
   auto found = _slotToBorders.find(&slot);
   if (found == _slotToBorders.end()) return;
   // Destroying a record edits this very list.
@@ -81,8 +82,23 @@ void BorderOutline::RemoveBordersOf(board::Slot& slot) {
   for (BorderData* border : registered) Destroy(border);
 }
 
+bool BorderOutline::Visit(const board::Slot& slot) {
+  const board::Int2 coord = slot.Coord;
+  if (coord.x < 0 || coord.y < 0 || coord.x >= VisitTableSide || coord.y >= VisitTableSide)
+    return _visitedElsewhere.insert(&slot).second;
+  const auto index = static_cast<std::size_t>(coord.y * VisitTableSide + coord.x);
+  if (index >= _visitMarks.size()) _visitMarks.resize(index + 1);
+  VisitMark& mark = _visitMarks[index];
+  if (mark.pass != _pass) {
+    mark = {&slot, _pass};
+    return true;
+  }
+  if (mark.slot == &slot) return false;
+  return _visitedElsewhere.insert(&slot).second;
+}
+
 void BorderOutline::BuildSlot(board::Slot& slot) {
-  if (!_visitedSlots.insert(&slot).second) return;
+  if (!Visit(slot)) return;
   // A cell without a view to hang pieces under (headless play) gets none: asked before its eight neighbours,
   // since a spreading carpet rebuilds every carpeted cell in each frame it grows.
   engine::Transform* parent = ParentView(slot);

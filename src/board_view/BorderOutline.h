@@ -64,8 +64,11 @@ class BorderOutline {
 
   virtual ~BorderOutline();
 
-  // Forgets which cells were built, so that the next build reaches them again.
-  void Clear() { _visitedSlots.clear(); }
+  // Forgets which cells were built, so that the next build reaches them again. Costs nothing per cell.
+  void Clear() {
+    ++_pass;
+    if (!_visitedElsewhere.empty()) _visitedElsewhere.clear();
+  }
   // Builds the cell, then those of its straight neighbours that hold the kind; isInitial changes nothing.
   void UpdateSlotAndAdjacentSlotsBorder(board::Slot& slot, bool isInitial);
   // Takes away every piece registered under the cells, then builds those holding any tile (item outline: any
@@ -91,10 +94,23 @@ class BorderOutline {
 
  private:
   void BuildSlot(board::Slot& slot);
+  // Marks the cell built in this pass; false when it already was.
+  bool Visit(const board::Slot& slot);
   void Destroy(BorderData* border);
 
+  // Cells built since the last Clear: a stamp of the pass per cell, found by the cell's coordinates, so that
+  // neither marking nor forgetting allocates. A cell whose coordinates lie off the table, or that meets
+  // another cell at the same coordinates in one pass, is kept in the set instead.
+  struct VisitMark {
+    const board::Slot* slot = nullptr;
+    std::uint64_t pass = 0;
+  };
+  static constexpr std::int32_t VisitTableSide = 64;
+
   std::string _templateName;
-  std::unordered_set<const board::Slot*> _visitedSlots;
+  std::vector<VisitMark> _visitMarks;
+  std::uint64_t _pass = 1;
+  std::unordered_set<const board::Slot*> _visitedElsewhere;
   std::unordered_map<const board::Slot*, std::vector<BorderData*>> _slotToBorders;
   // Owns every live record; the per-cell lists point into it.
   std::vector<std::unique_ptr<BorderData>> _borders;

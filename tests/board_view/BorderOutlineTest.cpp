@@ -182,6 +182,32 @@ TEST_F(TileBorderTest, OnlyTheDrawnKindJoinsTheAreaAndEachCellIsBuiltOncePerStep
   EXPECT_TRUE(PiecesOf(*cells[2]).empty());
 }
 
+TEST_F(TileBorderTest, EachCellIsBuiltOncePerStepWhereverItsCoordinatesLieAndAgainAfterClear) {
+  // Lone cells: two in the table, one off each side of it, and two different cells at the same coordinates.
+  const board::Int2 coords[] = {{1, 5}, {63, 63}, {-1, 2}, {64, 0}, {4, 70}, {7, 7}, {7, 7}};
+  std::vector<std::unique_ptr<board::Slot>> lone;
+  std::vector<board::Slot*> all;
+  for (board::Int2 coord : coords) {
+    lone.push_back(std::make_unique<board::Slot>(coord));
+    Lay(*lone.back(), carpet);
+    all.push_back(lone.back().get());
+  }
+  const auto expectPieces = [&](std::size_t each, const char* when) {
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(PiecesOf(*all[i]).size(), each) << when << ", cell " << i;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (board::Slot* cell : all) outline->UpdateSlotAndAdjacentSlotsBorder(*cell, true);
+    for (board::Slot* cell : all) outline->UpdateSlotAndAdjacentSlotsBorder(*cell, true);
+    expectPieces(round == 0 ? 4 : 8, "built once in a step, on top of what stands");
+    outline->SetupAllBorders(all);
+    expectPieces(0, "taken away and not built again before the step's end");
+    outline->Clear();
+    outline->SetupAllBorders(all);
+    expectPieces(4, "built again after the step's end");
+    outline->Clear();
+  }
+}
+
 TEST_F(TileBorderTest, ARebuildFadesOutTheChangedCellsPiecesAndMakesNewOnes) {
   Lay(*cells[0], carpet);
   Lay(*cells[1], carpet);

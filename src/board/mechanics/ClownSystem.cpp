@@ -36,7 +36,11 @@ void ClownSystem::OnRegionChange(const Region*) {
 }
 
 void ClownSystem::Update(float) {
-  if (_userActionData->IsAnyActionDoneByUser() || !_hitData->ItemsStartedBeingHit.empty() || _waitingForClownHatHit) UpdateHats();
+  if (!_userActionData->IsAnyActionDoneByUser() && _hitData->ItemsStartedBeingHit.empty()) {
+    // Waiting for the board to rest is all there is: until it has, the walk would do nothing.
+    if (!_waitingForClownHatHit || !_boardStabilityHandler->IsInStableWaitingState()) return;
+  }
+  UpdateHats();
 }
 
 void ClownSystem::UpdateHats() {

@@ -51,9 +51,13 @@ void CottonCandyConeSystem::Initialize() {
 }
 
 void CottonCandyConeSystem::Update(float dt) {
-  if (!_hitData->DestroyedItems.empty() || !_pendingDelayedConeHits.empty() || !_pendingDelayedConeSpreads.empty() ||
-      !_pendingConeHits.empty() || !_pendingConeSpreads.empty())
-    UpdateCones(dt);
+  const bool pending = !_pendingDelayedConeHits.empty() || !_pendingDelayedConeSpreads.empty() ||
+                       !_pendingConeHits.empty() || !_pendingConeSpreads.empty();
+  // With no roll under way and the goal free, only a destroyed piece can give it work. The frame count then
+  // reads nothing until the next unroll sets it back to 0, and only an unroll locks the goal.
+  if (!pending && _hitData->DestroyedItems.empty() && (!_targetTracker || !_targetTracker->IsLocked()))
+    return SleepUntilChanged(_hitData->Writes());
+  if (pending || !_hitData->DestroyedItems.empty()) UpdateCones(dt);
   if (++_targetLockedFrames >= GoalLockFrames && _targetTracker && _targetTracker->IsLocked())
     _targetTracker->UnlockTargetChecking();
 }

@@ -72,9 +72,11 @@ bool CreepingIvySystem::IsValidForSpreading(const Slot* slot) {
 
 void CreepingIvySystem::Update(float) {
   if (!_hitData) return;
-  if (_userActionData->IsAnyActionDoneByUser() || !_hitData->ItemsStartedBeingHit.empty() || _waitingForTailHit ||
-      !_checkedItems.empty())
-    UpdateIvy();
+  if (!_userActionData->IsAnyActionDoneByUser() && _hitData->ItemsStartedBeingHit.empty() && _checkedItems.empty()) {
+    // Waiting for the board to rest is all there is: until it has, the walk would do nothing.
+    if (!_waitingForTailHit || !_boardStabilityHandler->IsInStableWaitingState()) return;
+  }
+  UpdateIvy();
 }
 
 void CreepingIvySystem::UpdateIvy() {

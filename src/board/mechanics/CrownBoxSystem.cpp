@@ -77,7 +77,9 @@ void CrownBoxSystem::GetCrownsInRegion(const Region* region) {
 }
 
 void CrownBoxSystem::Update(float) {
-  if (!_hitData->ItemsToDestroyManually.empty()) HandleManualDestructions();
+  // Only a write of the hit record can give it work.
+  if (_hitData->ItemsToDestroyManually.empty()) return SleepUntilChanged(_hitData->Writes());
+  HandleManualDestructions();
 }
 
 void CrownBoxSystem::HandleManualDestructions() {

@@ -64,7 +64,9 @@ std::vector<std::shared_ptr<Item>>& FlowerPotSystem::BackupPotsOf(const Item& po
 }
 
 void FlowerPotSystem::Update(float) {
-  if (!_hitData->ItemsStartedBeingHit.empty()) ClearHitPots();
+  // Only a write of the hit record can give it work.
+  if (_hitData->ItemsStartedBeingHit.empty()) return SleepUntilChanged(_hitData->Writes());
+  ClearHitPots();
 }
 
 void FlowerPotSystem::ClearHitPots() {

@@ -30,7 +30,9 @@ BeadColor JamJarSystem::ColorOf(const std::shared_ptr<Item>& jar) const {
 }
 
 void JamJarSystem::Update(float) {
-  if (!_hitData->ItemsStartedBeingHit.empty()) HandleHits();
+  // Only a write of the hit record can give it work.
+  if (_hitData->ItemsStartedBeingHit.empty()) return SleepUntilChanged(_hitData->Writes());
+  HandleHits();
 }
 
 void JamJarSystem::HandleHits() {

@@ -24,7 +24,9 @@ void WallSystem::Initialize() {
 }
 
 void WallSystem::Update(float) {
-  if (!_hitData->DestroyedSlotAttachments.empty()) UpdateBlockages();
+  // Only a write of the hit record can give it work.
+  if (_hitData->DestroyedSlotAttachments.empty()) return SleepUntilChanged(_hitData->Writes());
+  UpdateBlockages();
 }
 
 void WallSystem::UpdateBlockages() {

@@ -30,7 +30,8 @@ void EncouragementSystem::Initialize() {
 
 void EncouragementSystem::Update(float) {
   if (_userActionData->IsAnyActionDoneByUser()) ResetEncouragementScores();
-  TryShowCombinationExplosionEncouragement();
+  // Most steps fire no combination: the scan is then not even called.
+  if (!_explosionActivationData->ActivatedCombinations().empty()) TryShowCombinationExplosionEncouragement();
   TryShowCollectedTargetsEncouragement();
 }
 

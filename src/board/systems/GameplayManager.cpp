@@ -119,7 +119,7 @@ void GameplayManager::ApplyActivationQueue() {
       continue;
     }
     _activeSystems.push_back(system);
-    ++_activeListChanges;
+    _walkEnd = 0;
     added = true;
     system->Wake();
     try {
@@ -142,7 +142,7 @@ void GameplayManager::ApplyDeactivationQueue() {
     auto it = std::find(_activeSystems.begin(), _activeSystems.end(), system);
     if (it == _activeSystems.end()) continue;
     _activeSystems.erase(it);
-    ++_activeListChanges;
+    _walkEnd = 0;
   }
   _gameplaySystemsToDeactivate.clear();
 }
@@ -165,32 +165,28 @@ void GameplayManager::Update() {
   const float dt = core::Time::DeltaTime();
   // By index and over the size at the start: systems change activity only through the queues. One guard
   // around the walk, not one per system: a system that throws is logged and the walk goes on from the next.
-  // The walk stops early only when a system's step shortened the list (a level continued from inside a step);
-  // the list is read again only after such a change. A sleeping system is passed over without a call.
-  // The walk's state is plain locals (no closure over them), so the loop keeps it in registers.
+  // The walk stops early only when a system's step shortened the list (a level continued from inside a step).
+  // A change of the list sets the inner walk's end to 0, so the walk leaves it right after the step that made
+  // the change and reads the list again, and no step is followed by a check of its own. A sleeping system is
+  // passed over without a call. The walk's other state is plain locals, so the loop keeps it in registers.
   std::size_t count = _activeSystems.size();
   GameplaySystem* const* systems = _activeSystems.data();
-  std::uint64_t changes = _activeListChanges;
   GameplaySystem* running = nullptr;
-  for (std::size_t i = 0; i < count;) {
+  std::size_t i = 0;
+  while (i < count) {
+    _walkEnd = count;
     try {
-      for (; i < count; ++i) {
+      for (; i < _walkEnd; ++i) {
         running = systems[i];
         if (running->IsAsleep()) continue;
         running->Update(dt);
-        if (_activeListChanges != changes) [[unlikely]] {
-          changes = _activeListChanges;
-          systems = _activeSystems.data();
-          count = std::min(count, _activeSystems.size());
-        }
       }
     } catch (...) {
       LogSystemFailure(*running, std::current_exception());
-      changes = _activeListChanges;
-      systems = _activeSystems.data();
-      count = std::min(count, _activeSystems.size());
       ++i;
     }
+    systems = _activeSystems.data();
+    count = std::min(count, _activeSystems.size());
   }
   if (!_gameplaySystemsToDeactivate.empty()) ApplyDeactivationQueue();
   _frameDataContainer->Clear();

@@ -112,8 +112,9 @@ class GameplayManager : public engine::Component {
   std::unordered_map<const GameplaySystem*, std::int32_t> _systemOrderings;
   std::vector<GameplaySystem*> _gameplaySystems;
   std::vector<GameplaySystem*> _activeSystems;
-  // Counts every change of _activeSystems, so the step notices one made from inside a system's step.
-  std::uint64_t _activeListChanges = 0;
+  // Where the step's walk over _activeSystems ends for now: every change of the list sets it to 0, so the step
+  // notices one made from inside a system's step.
+  std::size_t _walkEnd = 0;
   std::vector<GameplaySystem*> _gameplaySystemsToDeactivate;
   std::vector<GameplaySystem*> _gameplaySystemsToActivate;
   std::vector<GameplaySystem*> _systemsToActive;

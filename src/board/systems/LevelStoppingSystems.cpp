@@ -11,6 +11,7 @@
 #include "board/model/core/TargetData.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/core/UserActionData.h"
+#include "board/model/data/EntityModel.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Tile.h"
 #include "board/systems/AlarmClockStopConditionHandler.h"
@@ -21,6 +22,15 @@
 #include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::board {
+
+namespace {
+
+// No goal tracker counts a piece of this model, whatever its kind: it names no goal, or its mechanic counts it.
+bool NoGoalCounts(const EntityModel* model) {
+  return !model || model->hasManualTargetHandling || model->relatedTargetItems.empty();
+}
+
+}  // namespace
 
 void MovementStopConditionHandler::Initialize() {
   _levelData = &GetSessionData<LevelData>();
@@ -90,12 +100,15 @@ void LevelStoppingSystem::UpdateTargetTrackers() {
 }
 
 void LevelStoppingSystem::TryTrackDestruction(const Entity* entity, const std::vector<TargetTracker*>& trackers) {
-  if (!entity) return;
+  // Most pieces count for no goal: the trackers are then not asked one by one.
+  if (!entity || NoGoalCounts(entity->GetEntityModel())) return;
   for (TargetTracker* tracker : trackers) tracker->TrackDestruction(*entity);
 }
 
 void LevelStoppingSystem::TryTrackGeneration(const Entity* entity) {
   if (!entity) return;
+  const EntityModel* model = entity->GetEntityModel();
+  if (NoGoalCounts(model) || !model->doesGenerationAffectTargetAmount) return;
   for (const auto& tracker : _targetData->TargetTrackers) tracker->TrackGeneration(*entity);
 }
 

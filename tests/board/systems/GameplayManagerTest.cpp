@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
@@ -289,6 +290,39 @@ TEST_F(GameplayManagerTest, ASystemThatContinuesTheLevelInItsStepAndThenThrowsIs
   EXPECT_FALSE(IsActive(end));
   EXPECT_EQ(end.updates, 2);
   EXPECT_EQ(first.updates, firstUpdates + 2) << "the next step walks the general phase again";
+}
+
+TEST_F(GameplayManagerTest, AStepThatContinuesTheLevelHandsTheRestOfTheWalkToTheNewListButNoFurtherThanTheOld) {
+  CreateAndSetup();
+  harness.RunFrames(1);
+  // The general phase continued from its first system: the same list again, walked on from the next place.
+  bool continueOnce = true;
+  first.onUpdate = [&] {
+    if (std::exchange(continueOnce, false)) manager->ContinueGame();
+  };
+  int firstBefore = first.updates, secondBefore = second.updates;
+  harness.RunFrames(1);
+  EXPECT_EQ(first.updates, firstBefore + 1) << "not walked again in the step that continued";
+  EXPECT_EQ(second.updates, secondBefore + 1) << "the rest of the step still runs";
+  first.onUpdate = nullptr;
+
+  // A list of one that grows to the general phase from its only system: the step ends where the old list did.
+  manager->DeactivateAllSystems();
+  manager->ActivateSystem(&end);
+  harness.RunFrames(1);
+  ASSERT_EQ(manager->ActiveSystems(), (std::vector<GameplaySystem*>{&end}));
+  continueOnce = true;
+  end.onUpdate = [&] {
+    if (std::exchange(continueOnce, false)) manager->ContinueGame();
+  };
+  firstBefore = first.updates;
+  secondBefore = second.updates;
+  harness.RunFrames(1);
+  EXPECT_EQ(first.updates, firstBefore);
+  EXPECT_EQ(second.updates, secondBefore) << "past the old end of the walk";
+  harness.RunFrames(1);
+  EXPECT_EQ(first.updates, firstBefore + 1);
+  EXPECT_EQ(second.updates, secondBefore + 1);
 }
 
 TEST_F(GameplayManagerTest, ASleepingSystemIsPassedOverUntilItsKeyChangesOrItIsWokenOrActivated) {

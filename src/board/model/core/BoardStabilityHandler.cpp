@@ -26,6 +26,7 @@ BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
   if (_trackedRegion != &slots || _trackedRegionData != slots.data() || _trackedRegionSize != slots.size())
       [[unlikely]] {
     _trackedRegion = &slots;
+    _trackedRevision = revision;
     _trackedRegionData = slots.data();
     _trackedRegionSize = slots.size();
     _regionTracked =
@@ -43,29 +44,28 @@ bool BoardStabilityHandler::IsStableByItemStacks() const { return StabilityOfReg
 
 bool BoardStabilityHandler::IsStableBySlots() const { return StabilityOfRegion().bySlots; }
 
-BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion() const {
+namespace {
+
+// A cell's stack holds the first answer down when it is locked; the cell holds the second down when its own lock is
+// not free, or its stack is locked and not depleted. The stack's lock is read once for both.
+bool StackFree(const ItemStack* stack) { return !stack || stack->IsFree(); }
+
+}  // namespace
+
+BoardStabilityHandler::RegionStability BoardStabilityHandler::WorkOutStabilityOfRegion() const {
   Answers* answers = CachedAnswers();
-  if (answers && answers->known) [[likely]]
-    return answers->stability;
+  if (answers && answers->known) return answers->stability;
   const std::vector<Slot*>& slots = _slotContainer->GetCurrentRegionSlots();
   const std::size_t count = slots.size();
-  // A cell is fully free when its own lock is and its stack is free or empty; the stack's lock is read once
-  // for both answers.
-  const auto stackHolds = [](const Slot* slot) {
-    const ItemStack* stack = slot->CurrentItemStack.get();
-    return stack && !stack->IsFree();
-  };
-  const auto cellHolds = [](const Slot* slot) {
-    const ItemStack* stack = slot->CurrentItemStack.get();
-    return !slot->IsFree() || (stack && !stack->IsFree() && !stack->IsDepleted());
-  };
   // On a moving board the cells that held the answers down in the last walks mostly still do: they are looked
   // at first, and a walk is needed only for an answer none of them holds down any more.
   RegionStability stability;
   for (const std::size_t held : _heldAt) {
     if (held >= count) continue;
-    if (stability.byItemStacks && stackHolds(slots[held])) stability.byItemStacks = false;
-    if (stability.bySlots && cellHolds(slots[held])) stability.bySlots = false;
+    const Slot* slot = slots[held];
+    const ItemStack* stack = slot->CurrentItemStack.get();
+    if (stability.byItemStacks && !StackFree(stack)) stability.byItemStacks = false;
+    if (stability.bySlots && (!slot->IsFree() || (!StackFree(stack) && !stack->IsDepleted()))) stability.bySlots = false;
     if (!stability.byItemStacks && !stability.bySlots) break;
   }
   if (stability.byItemStacks || stability.bySlots) {
@@ -76,24 +76,8 @@ BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion(
     // From the cell last found holding, round the region; it ends once both answers are false.
     std::size_t start = _heldAt[_lastHeld];
     if (start >= count) start = 0;
-    for (std::size_t step = 0; step < count; ++step) {
-      const std::size_t i = start + step < count ? start + step : start + step - count;
-      const Slot* slot = slots[i];
-      const std::uint64_t stamped = slot->CellRevision().Value();
-      const bool readStack = stability.byItemStacks && stamped >= stacksFreeBefore;
-      const bool readCell = stability.bySlots && stamped >= cellsFreeBefore;
-      if (!readStack && !readCell) continue;
-      const ItemStack* stack = slot->CurrentItemStack.get();
-      const bool stackFree = !stack || stack->IsFree();
-      const bool holdsStack = !stackFree && readStack;
-      const bool holdsCell = readCell && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()));
-      if (!holdsStack && !holdsCell) continue;
-      if (holdsStack) stability.byItemStacks = false;
-      if (holdsCell) stability.bySlots = false;
-      _lastHeld = (_lastHeld + 1) % _heldAt.size();
-      _heldAt[_lastHeld] = i;
-      if (!stability.byItemStacks && !stability.bySlots) break;
-    }
+    if (!ReadCells(slots, start, count, stability, stacksFreeBefore, cellsFreeBefore))
+      ReadCells(slots, 0, start, stability, stacksFreeBefore, cellsFreeBefore);
     // A mark stays true after its answer turns false: the cells stamped before it have not changed since.
     if (answers) {
       if (stability.byItemStacks) _stacksFreeBefore = answers->revision + 1;
@@ -104,14 +88,41 @@ BoardStabilityHandler::RegionStability BoardStabilityHandler::StabilityOfRegion(
   return stability;
 }
 
+bool BoardStabilityHandler::ReadCells(const std::vector<Slot*>& slots, std::size_t from, std::size_t to,
+                                      RegionStability& stability, std::uint64_t stacksFreeBefore,
+                                      std::uint64_t cellsFreeBefore) const {
+  constexpr std::uint64_t None = ~std::uint64_t{0};
+  // A cell stamped before both marks of the answers still true is read for neither: one comparison passes it.
+  const auto lowestMark = [&] {
+    return std::min(stability.byItemStacks ? stacksFreeBefore : None, stability.bySlots ? cellsFreeBefore : None);
+  };
+  std::uint64_t readFrom = lowestMark();
+  Slot* const* cells = slots.data();
+  for (std::size_t i = from; i < to; ++i) {
+    const Slot* slot = cells[i];
+    const std::uint64_t stamped = slot->CellRevision().Value();
+    if (stamped < readFrom) continue;
+    const bool readStack = stability.byItemStacks && stamped >= stacksFreeBefore;
+    const bool readCell = stability.bySlots && stamped >= cellsFreeBefore;
+    const ItemStack* stack = slot->CurrentItemStack.get();
+    const bool stackFree = StackFree(stack);
+    const bool holdsStack = !stackFree && readStack;
+    const bool holdsCell = readCell && (!slot->IsFree() || (!stackFree && !stack->IsDepleted()));
+    if (!holdsStack && !holdsCell) continue;
+    if (holdsStack) stability.byItemStacks = false;
+    if (holdsCell) stability.bySlots = false;
+    _lastHeld = (_lastHeld + 1) % _heldAt.size();
+    _heldAt[_lastHeld] = i;
+    if (!stability.byItemStacks && !stability.bySlots) return true;
+    readFrom = lowestMark();
+  }
+  return false;
+}
+
 bool BoardStabilityHandler::IsStableBySlots(std::span<const LockCause> exceptionalCauses) const {
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
   return std::all_of(slots.begin(), slots.end(),
                      [exceptionalCauses](const Slot* slot) { return slot->IsFullyFreeOrLockedBy(exceptionalCauses); });
-}
-
-bool BoardStabilityHandler::IsInStableWaitingState(std::int32_t stabilityFrames) const {
-  return _sessionStabilityData->StabilityFrames >= stabilityFrames;
 }
 
 bool BoardStabilityHandler::IsInStableWaitingState(float time) const {

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/data/BoardRevision.h"
 #include "board/model/data/LockCause.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
@@ -44,7 +46,13 @@ class BoardStabilityHandler : public di::IInitializable {
     bool byItemStacks = true;
     bool bySlots = true;
   };
-  [[nodiscard]] RegionStability StabilityOfRegion() const;
+  [[nodiscard]] RegionStability StabilityOfRegion() const {
+    // Kept answers of a board that has not changed since, without a call.
+    if (_answers.known && _regionTracked && _trackedRevision->Value() == _answers.revision &&
+        _trackedRegion->data() == _trackedRegionData && _trackedRegion->size() == _trackedRegionSize) [[likely]]
+      return _answers.stability;
+    return WorkOutStabilityOfRegion();
+  }
   // Every slot of the current region is fully free or held only by one of the causes.
   [[nodiscard]] bool IsStableBySlots(std::span<const LockCause> exceptionalCauses) const;
   [[nodiscard]] bool IsStableBySlots(std::initializer_list<LockCause> exceptionalCauses) const {
@@ -52,7 +60,9 @@ class BoardStabilityHandler : public di::IInitializable {
   }
   // At least 30 stable steps.
   [[nodiscard]] bool IsInStableWaitingState() const { return IsInStableWaitingState(StableWaitingFrames); }
-  [[nodiscard]] bool IsInStableWaitingState(std::int32_t stabilityFrames) const;
+  [[nodiscard]] bool IsInStableWaitingState(std::int32_t stabilityFrames) const {
+    return _sessionStabilityData->StabilityFrames >= stabilityFrames;
+  }
   // Stable by item stacks for at least `time` seconds.
   [[nodiscard]] bool IsInStableWaitingState(float time) const;
   [[nodiscard]] bool IsUnStable(std::int32_t frames) const;
@@ -69,9 +79,14 @@ class BoardStabilityHandler : public di::IInitializable {
   };
   // The answers of the current revision; none when the region has cells that do not follow it.
   Answers* CachedAnswers() const;
+  RegionStability WorkOutStabilityOfRegion() const;
+  // Reads the region's cells [from, to) in order; true once both answers are false.
+  bool ReadCells(const std::vector<Slot*>& slots, std::size_t from, std::size_t to, RegionStability& stability,
+                 std::uint64_t stacksFreeBefore, std::uint64_t cellsFreeBefore) const;
 
   mutable Answers _answers;
   mutable const std::vector<Slot*>* _trackedRegion = nullptr;
+  mutable const BoardRevision* _trackedRevision = nullptr;
   mutable const Slot* const* _trackedRegionData = nullptr;
   mutable std::size_t _trackedRegionSize = 0;
   mutable bool _regionTracked = false;

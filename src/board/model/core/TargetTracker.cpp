@@ -81,7 +81,8 @@ bool TargetTracker::IsPaperPlaneTarget(const Entity& entity) const {
 
 void TargetTracker::TrackDestruction(const Entity& entity) {
   const EntityModel* model = entity.GetEntityModel();
-  if (!IsTargetReached() && model && IsTarget(*model)) DecreaseRemainingTarget();
+  // The kind first: it is the cheaper question, and neither has a side effect.
+  if (model && IsTarget(*model) && !IsTargetReached()) DecreaseRemainingTarget();
 }
 
 void TargetTracker::TrackGeneration(const Entity& entity) {

@@ -1,0 +1,60 @@
+// The mechanics that act only on what the hit record lists sleep through the board steps that leave it empty, and
+// any write of it wakes every one of them for the step that follows (or the rest of the step it is made in).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "board/mechanics/CottonCandyConeSystem.h"
+#include "board/mechanics/CrownBoxSystem.h"
+#include "board/mechanics/FlowerPotSystem.h"
+#include "board/mechanics/JamJarSystem.h"
+#include "board/mechanics/WallSystem.h"
+#include "board/model/core/FrameDataContainer.h"
+#include "board/model/core/HitData.h"
+#include "board/systems/GameplayManager.h"
+#include "level_scene/composition/LevelScope.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+class HitRecordReadersTest : public tilvane::testing::HarnessTest {};
+
+TEST_F(HitRecordReadersTest, EachSleepsWhileTheRecordIsEmptyAndAnyWriteWakesIt) {
+  level::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.Play();
+  GameplayManager& manager = *scope.manager;
+  const std::vector<std::pair<const char*, GameplaySystem*>> readers = {
+      {"flower pot", manager.GetSystem<FlowerPotSystem>()}, {"jam jar", manager.GetSystem<JamJarSystem>()},
+      {"wall", manager.GetSystem<WallSystem>()},           {"crown box", manager.GetSystem<CrownBoxSystem>()},
+      {"cone", manager.GetSystem<CottonCandyConeSystem>()},
+  };
+  for (const auto& [name, system] : readers) ASSERT_NE(system, nullptr) << name << " runs in every level";
+  HitData& hits = scope.Get<FrameDataContainer>().GetData<HitData>();
+  // Once the first fill has settled, a step writes nothing to the record.
+  harness.RunFrames(240);
+  for (const auto& [name, system] : readers) EXPECT_TRUE(system->IsAsleep()) << name;
+
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"a piece starts being hit", [&] { hits.ItemsStartedBeingHit.push_back(
+                                     std::make_shared<ItemHitData>(nullptr, HitCause::Match, HitType::Direct, nullptr)); }},
+      {"a cell is asked to be hit", [&] { hits.SlotsToHit.push_back(nullptr); }},
+      {"a filled list is cleared", [&] {
+         hits.SlotsToHit.push_back(nullptr);
+         hits.Clear();
+       }},
+  };
+  for (const auto& [what, write] : writes) {
+    write();
+    for (const auto& [name, system] : readers) EXPECT_FALSE(system->IsAsleep()) << what << ": " << name;
+    hits.Clear();
+    harness.RunFrames(2);
+    for (const auto& [name, system] : readers) EXPECT_TRUE(system->IsAsleep()) << what << ", then quiet: " << name;
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::board
