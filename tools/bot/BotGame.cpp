@@ -27,6 +27,7 @@
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/composition/LevelScope.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -113,6 +114,8 @@ struct BotEngine::Parts {
     OpenEmptyStore();
     // The store is thrown away with the game: the records it never saves need not be written.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
+    // Nothing reads the log of what sounded: the sources keep no events.
+    audio::AudioOutput::Recorder().SetKeeping(false);
     engine = std::make_unique<engine::Engine>();
     engine->SetRenderer(&renderer);
   }
@@ -121,6 +124,7 @@ struct BotEngine::Parts {
     engine::FrameServices::Reset();
     // The store stays open for the next game, which empties it first; the process closes it at its end.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
+    audio::AudioOutput::Recorder().SetKeeping(true);
     device::Application::Reset();
     core::Time::Reset();
   }
@@ -155,8 +159,13 @@ void BotEngine::Frame() {
 namespace {
 
 bool TopIsExplosive(const board::Slot* slot) {
-  if (!slot || !slot->CurrentItemStack || !slot->CurrentItemStack->HasAnyItem()) return false;
-  const board::Item* top = slot->CurrentItemStack->TopNonAddOn();
+  const board::ItemStack* stack = slot ? slot->CurrentItemStack.get() : nullptr;
+  if (!stack) return false;
+  // Most stacks hold one piece, which is then their top: read it without the stack's walks.
+  const board::ItemStack::ItemList& items = stack->Items();
+  const board::Item* top = items.size() == 1 && items.front() ? items.front().get()
+                           : stack->HasAnyItem()               ? stack->TopNonAddOn()
+                                                               : nullptr;
   return top && top->Model() && top->Model()->isExplosive;
 }
 
