@@ -301,8 +301,8 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 // A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
 // is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
 // on is walked once, not every frame.
-// While the board moves, the cell found moving last time mostly still moves: the walk starts at it, so a frame of a
-// move mostly costs one cell, not a walk up to the first moving one.
+// While the board moves, the cells found moving last time mostly still move: they are looked at first, and the walk
+// starts at the newest of them, so a frame of a move mostly costs a few cells, not a walk up to the first moving one.
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
@@ -315,13 +315,18 @@ bool BotGame::Settled() const {
     return !stack->LockState.IsFree() || !cell || !cell->LockState.IsFree() ||
            stack->GravityData.GravityState() == board::GravityState::Falling;
   };
-  // The walk goes on from there: the cells that move next are mostly those near it.
+  // The cells last found moving mostly still move: they are looked at first. When none does, the walk goes on
+  // from the newest of them: the cells that move next are mostly those near it.
   const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();
   const std::size_t count = slots.size();
-  const std::size_t from = _lastMoving < count ? _lastMoving : 0;
+  for (std::size_t k = 0, at = _newestMoving; k < _movingAt.size(); ++k, at = at ? at - 1 : _movingAt.size() - 1)
+    if (_movingAt[at] < count && moving(slots[_movingAt[at]])) return false;
+  const std::size_t newest = _movingAt[_newestMoving];
+  const std::size_t from = newest < count ? newest : 0;
   for (std::size_t n = 0, i = from; n < count; ++n, i = i + 1 < count ? i + 1 : 0)
     if (moving(slots[i])) {
-      _lastMoving = i;
+      _newestMoving = (_newestMoving + 1) % _movingAt.size();
+      _movingAt[_newestMoving] = i;
       return false;
     }
   _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};

@@ -58,6 +58,10 @@ void HintSystem::ResetSystem() {
   _hintSystemState = HintSystemState::NotReady;
   // While the board moves this runs every frame: once all is down, taking it down again changes nothing.
   if (_down && IsClear(*_hintData) && !_hintPatternFinder->IsSearching()) return;
+  TakeDown();
+}
+
+void HintSystem::TakeDown() {
   _down = true;
   // The worker must have stopped before the board changes or the results are cleared.
   _hintPatternFinder->Cancel();
