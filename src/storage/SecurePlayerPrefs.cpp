@@ -206,11 +206,6 @@ std::string SecurePlayerPrefs::HashOf(std::string_view type, std::string_view ha
   return HashWith(_privateEncryptKey, type, hashKey, checkText);
 }
 
-void SecurePlayerPrefs::SaveHashEncryption(std::string_view name, std::string_view check, int index) {
-  PlayerPrefs::SetString(Companion(name, EncryptionCheckSuffix), check);
-  PlayerPrefs::SetInt(Companion(name, UsedKeySuffix), index);
-}
-
 bool SecurePlayerPrefs::CheckHashEncryption(std::string_view name, std::string_view type,
                                             std::string_view checkText) const {
   const int index = PlayerPrefs::GetInt(Companion(name, UsedKeySuffix), 0);
@@ -233,13 +228,18 @@ void SecurePlayerPrefs::SetString(std::string_view name, std::string_view value,
   const std::string cipher = Encrypt(value);
   const int index = crypto::SecureRandom::Range(0, static_cast<int>(_hashKeys.size()));
   const std::string check = HashOf(type, _hashKeys[static_cast<std::size_t>(index)], hashValue.empty() ? value : hashValue);
-  // The device commits each entry on its own. The whole new value goes first into one entry, so that a
-  // process killed between the three writes below leaves a copy that reads in their place.
+  // The three entries reach the device in one commit, so a process killed at any moment keeps the old value or
+  // the new one whole. A copy left by a write cut short under the older one-entry-at-a-time writes goes with it.
+  const std::string checkName = Companion(name, EncryptionCheckSuffix);
+  const std::string indexName = Companion(name, UsedKeySuffix);
   const std::string pendingName = Companion(name, PendingSuffix);
-  PlayerPrefs::SetString(pendingName, cipher + ' ' + check + ' ' + std::to_string(index));
-  PlayerPrefs::SetString(name, cipher);
-  SaveHashEncryption(name, check, index);
-  PlayerPrefs::DeleteKey(pendingName);
+  const device::PrefsChange changes[] = {
+      device::PrefsChange::String(name, cipher),
+      device::PrefsChange::String(checkName, check),
+      device::PrefsChange::Int(indexName, index),
+      device::PrefsChange::Delete(pendingName),
+  };
+  PlayerPrefs::SetTogether(changes);
 }
 
 bool SecurePlayerPrefs::ReadValue(std::string_view name, std::string_view type, const CheckTextOf& checkTextOf,

@@ -34,8 +34,9 @@ class SecurePlayerPrefs {
  public:
   static constexpr std::string_view EncryptionCheckSuffix = "_encryption_check";
   static constexpr std::string_view UsedKeySuffix = "_used_key";
-  // Present only while a value is being written (or after a write was cut short): the new value's cipher
-  // text, check value and hash key index in one entry, read in place of the three when they do not match.
+  // Left only by a write cut short in a version that committed the three entries one by one (today's writes
+  // commit them together and delete it): the new value's cipher text, check value and hash key index in one
+  // entry, read in place of the three when they do not match.
   static constexpr std::string_view PendingSuffix = "_pending";
   // Entries written under a per-install number that was lost and could not be recovered are kept, renamed
   // to AsidePrefix + n + "." + their name, rather than deleted.
@@ -54,8 +55,8 @@ class SecurePlayerPrefs {
   bool HasKey(std::string_view name) const;
 
   // `type` is the type name mixed into the check value; the check is made over `hashValue`, or over the
-  // value itself when `hashValue` is empty. Every entry is on the device when this returns (the device
-  // store commits each write); Save() also folds the store's log into its file.
+  // value itself when `hashValue` is empty. The value's entries are on the device together when this returns
+  // (one commit of the device store); Save() also folds the store's log into its file.
   void SetString(std::string_view name, std::string_view value, std::string_view type = "string",
                  std::string_view hashValue = {});
   std::string GetString(std::string_view name, std::string_view defaultValue = {}) const;
@@ -108,7 +109,6 @@ class SecurePlayerPrefs {
   // The decrypted text of the entry, or of a cut-short write's copy, that passes its check.
   bool ReadValue(std::string_view name, std::string_view type, const CheckTextOf& checkTextOf, std::string& text) const;
   std::string HashOf(std::string_view type, std::string_view hashKey, std::string_view checkText) const;
-  void SaveHashEncryption(std::string_view name, std::string_view check, int index);
   bool CheckHashEncryption(std::string_view name, std::string_view type, std::string_view checkText) const;
   void LogReadError(std::string_view name, std::string_view what) const;
 

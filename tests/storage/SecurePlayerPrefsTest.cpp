@@ -248,7 +248,8 @@ TEST_F(SecurePlayerPrefsTest, IntThatIsNotANumberReadsAsTheDefault) {
   EXPECT_EQ(prefs.GetInt("I", -1), -1);
 }
 
-// The device commits each entry on its own, so a killed process can leave a value half written.
+// The game once committed each entry on its own, so a store it wrote can hold a value half written. Today's writes
+// commit the entries together and take such a copy away.
 TEST_F(SecurePlayerPrefsTest, WriteCutShortReadsAsTheOldOrTheNewValue) {
   prefs.SetString("K", "old");
   const RawEntries before = RawEntries::Of("K");

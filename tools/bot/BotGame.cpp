@@ -27,6 +27,7 @@
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/composition/LevelScope.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -113,6 +114,8 @@ struct BotEngine::Parts {
     OpenEmptyStore();
     // The store is thrown away with the game: the records it never saves need not be written.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
+    // Nothing reads the log of what sounded: the sources keep no events.
+    audio::AudioOutput::Recorder().SetKeeping(false);
     engine = std::make_unique<engine::Engine>();
     engine->SetRenderer(&renderer);
   }
@@ -121,6 +124,7 @@ struct BotEngine::Parts {
     engine::FrameServices::Reset();
     // The store stays open for the next game, which empties it first; the process closes it at its end.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
+    audio::AudioOutput::Recorder().SetKeeping(true);
     device::Application::Reset();
     core::Time::Reset();
   }
@@ -155,8 +159,13 @@ void BotEngine::Frame() {
 namespace {
 
 bool TopIsExplosive(const board::Slot* slot) {
-  if (!slot || !slot->CurrentItemStack || !slot->CurrentItemStack->HasAnyItem()) return false;
-  const board::Item* top = slot->CurrentItemStack->TopNonAddOn();
+  const board::ItemStack* stack = slot ? slot->CurrentItemStack.get() : nullptr;
+  if (!stack) return false;
+  // Most stacks hold one piece, which is then their top: read it without the stack's walks.
+  const board::ItemStack::ItemList& items = stack->Items();
+  const board::Item* top = items.size() == 1 && items.front() ? items.front().get()
+                           : stack->HasAnyItem()               ? stack->TopNonAddOn()
+                                                               : nullptr;
   return top && top->Model() && top->Model()->isExplosive;
 }
 
@@ -292,8 +301,8 @@ bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == b
 // A board found settled stays so until the board's change count moves on: a stack that starts to fall or is held
 // is locked, and a lock, a cell's stack and a stack's cell all move the count. So the resting board a player waits
 // on is walked once, not every frame.
-// While the board moves, the cell found moving last time mostly still moves: the walk starts at it, so a frame of a
-// move mostly costs one cell, not a walk up to the first moving one.
+// While the board moves, the cells found moving last time mostly still move: they are looked at first, and the walk
+// starts at the newest of them, so a frame of a move mostly costs a few cells, not a walk up to the first moving one.
 bool BotGame::Settled() const {
   const std::uint64_t revision = _slots->Revision().Value();
   if (_settledAt == std::optional{std::pair{revision, _levelData->CurrentRegionIndex}}) return true;
@@ -306,13 +315,18 @@ bool BotGame::Settled() const {
     return !stack->LockState.IsFree() || !cell || !cell->LockState.IsFree() ||
            stack->GravityData.GravityState() == board::GravityState::Falling;
   };
-  // The walk goes on from there: the cells that move next are mostly those near it.
+  // The cells last found moving mostly still move: they are looked at first. When none does, the walk goes on
+  // from the newest of them: the cells that move next are mostly those near it.
   const std::vector<board::Slot*>& slots = _slots->GetCurrentRegionSlots();
   const std::size_t count = slots.size();
-  const std::size_t from = _lastMoving < count ? _lastMoving : 0;
+  for (std::size_t k = 0, at = _newestMoving; k < _movingAt.size(); ++k, at = at ? at - 1 : _movingAt.size() - 1)
+    if (_movingAt[at] < count && moving(slots[_movingAt[at]])) return false;
+  const std::size_t newest = _movingAt[_newestMoving];
+  const std::size_t from = newest < count ? newest : 0;
   for (std::size_t n = 0, i = from; n < count; ++n, i = i + 1 < count ? i + 1 : 0)
     if (moving(slots[i])) {
-      _lastMoving = i;
+      _newestMoving = (_newestMoving + 1) % _movingAt.size();
+      _movingAt[_newestMoving] = i;
       return false;
     }
   _settledAt = std::pair{revision, _levelData->CurrentRegionIndex};

@@ -6,6 +6,7 @@
 // Errors: a level that cannot be read throws its load error from the constructor. Needs the engine BotEngine
 // makes. Main thread only.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -151,8 +152,9 @@ class BotGame {
   board::IInputCommandReceiver* _commandReceiver = nullptr;
   // The board's change count and region when the board was last found settled.
   mutable std::optional<std::pair<std::uint64_t, std::int32_t>> _settledAt;
-  // Where in the region's cells a moving stack was last found.
-  mutable std::size_t _lastMoving = 0;
+  // Where in the region's cells moving stacks were last found, the newest at _newestMoving.
+  mutable std::array<std::size_t, 4> _movingAt{};
+  mutable std::size_t _newestMoving = 0;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;

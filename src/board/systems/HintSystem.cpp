@@ -45,10 +45,23 @@ void HintSystem::OnRegionChange(const Region* region) {
   ResetSystem();
 }
 
+// Read every frame the board moves: written out in place.
+[[gnu::always_inline]] inline bool HintSystem::IsClear(const HintData& data) {
+  return !data.IsFindingPattern && !data.IsFindingPatternFinished && !data.ShouldShuffleOnNoMoveAvailable &&
+         !data.IsShuffling && data.HintPatterns.empty() && data.NonSimpleHintPatterns.empty() &&
+         data.SimpleHintPatterns.empty() && data.SingleExplosiveItemHints.empty() &&
+         data.RainbowExplosiveItemHints.empty() && data.NonRainbowExplosiveItemHints.empty() &&
+         data.CombinationExplosiveItemHints.empty();
+}
+
 void HintSystem::ResetSystem() {
   _hintSystemState = HintSystemState::NotReady;
   // While the board moves this runs every frame: once all is down, taking it down again changes nothing.
-  if (_down && !_hintPatternFinder->IsSearching() && IsClear(*_hintData)) return;
+  if (_down && IsClear(*_hintData) && !_hintPatternFinder->IsSearching()) return;
+  TakeDown();
+}
+
+void HintSystem::TakeDown() {
   _down = true;
   // The worker must have stopped before the board changes or the results are cleared.
   _hintPatternFinder->Cancel();
@@ -88,14 +101,6 @@ void HintSystem::ProcessHintNotReadyState() {
   } else if (!_tutorialData->IsInTutorial()) {
     _hintData->ShouldShuffleOnNoMoveAvailable = true;
   }
-}
-
-bool HintSystem::IsClear(const HintData& data) {
-  return !data.IsFindingPattern && !data.IsFindingPatternFinished && !data.ShouldShuffleOnNoMoveAvailable &&
-         !data.IsShuffling && data.HintPatterns.empty() && data.NonSimpleHintPatterns.empty() &&
-         data.SimpleHintPatterns.empty() && data.SingleExplosiveItemHints.empty() &&
-         data.RainbowExplosiveItemHints.empty() && data.NonRainbowExplosiveItemHints.empty() &&
-         data.CombinationExplosiveItemHints.empty();
 }
 
 bool HintSystem::GetHintPattern() {

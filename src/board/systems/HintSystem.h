@@ -70,6 +70,9 @@ class HintSystem : public GameplaySystem {
   static bool TopIsExplosive(const Slot* slot);
   // As HintData::Clear leaves it.
   static bool IsClear(const HintData& data);
+  // Stops the search and the hint shown, and clears the hint record. Out of line: most frames of a moving board
+  // find it all down already.
+  [[gnu::noinline]] void TakeDown();
   bool Contains(const std::vector<Slot*>& slots, const Slot* slot) const;
 
   HintPatternFinder* _hintPatternFinder = nullptr;

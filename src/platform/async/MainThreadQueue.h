@@ -18,6 +18,8 @@ class MainThreadQueue {
   // logged and the drain goes on with the rest. Returns the number of actions run. Main thread only.
   std::size_t Drain();
 
+  // Whether a drain now would find any action (without taking the lock).
+  bool HasQueued() const { return _queued.load(std::memory_order_acquire); }
   std::size_t Count() const;
   void Clear();
 

@@ -75,9 +75,10 @@ void Scheduler::Update() {
     ~Guard() { flag = false; }
   } guard{_updating};
 
-  _queue.Drain();
-  JoinFinishedWorkers();
-  ResumeDueWaits();
+  // Most frames have some of the three empty: those are passed over without a call.
+  if (_queue.HasQueued()) _queue.Drain();
+  if (!_workers.empty()) JoinFinishedWorkers();
+  if (!_waits.empty()) ResumeDueWaits();
 }
 
 void Scheduler::ResumeDueWaits() {

@@ -129,25 +129,41 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
   return mixer;
 }
 
+namespace {
+
+// The group's path is the sub-path, lies under it, or ends with it.
+bool PathMatches(std::string_view path, std::string_view subPath) {
+  const bool same = path == subPath;
+  const bool under = path.size() > subPath.size() && path.substr(0, subPath.size()) == subPath &&
+                     path[subPath.size()] == '/';
+  const bool tail = path.size() > subPath.size() && path.substr(path.size() - subPath.size()) == subPath &&
+                    path[path.size() - subPath.size() - 1] == '/';
+  return same || under || tail;
+}
+
+std::string_view WithoutTrailingSlashes(std::string_view subPath) {
+  while (!subPath.empty() && subPath.back() == '/') subPath.remove_suffix(1);
+  return subPath;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const {
   std::vector<std::shared_ptr<AudioMixerGroup>> out;
-  while (!subPath.empty() && subPath.back() == '/') subPath.remove_suffix(1);
+  subPath = WithoutTrailingSlashes(subPath);
   if (subPath.empty()) return _groups;
-  for (const auto& g : _groups) {
-    const std::string_view path = g->Path();
-    const bool same = path == subPath;
-    const bool under = path.size() > subPath.size() && path.substr(0, subPath.size()) == subPath &&
-                       path[subPath.size()] == '/';
-    const bool tail = path.size() > subPath.size() && path.substr(path.size() - subPath.size()) == subPath &&
-                      path[path.size() - subPath.size() - 1] == '/';
-    if (same || under || tail) out.push_back(g);
-  }
+  for (const auto& g : _groups)
+    if (PathMatches(g->Path(), subPath)) out.push_back(g);
   return out;
 }
 
+// The first of FindMatchingGroups, found without listing the others: every sound asks it.
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view subPath) const {
-  auto all = FindMatchingGroups(subPath);
-  return all.empty() ? nullptr : all.front();
+  subPath = WithoutTrailingSlashes(subPath);
+  if (subPath.empty()) return _groups.empty() ? nullptr : _groups.front();
+  for (const auto& g : _groups)
+    if (PathMatches(g->Path(), subPath)) return g;
+  return nullptr;
 }
 
 AudioMixerGroup* AudioMixer::ParameterGroup(std::string_view name) const {

@@ -15,6 +15,7 @@ const char* ToString(AudioEventType type) {
 }
 
 void AudioRecorder::Record(AudioEvent event) {
+  if (!_keeping) return;
   if (_events.size() >= kCapacity) {
     _events.pop_front();
     ++_dropped;

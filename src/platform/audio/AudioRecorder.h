@@ -29,6 +29,10 @@ class AudioRecorder {
   static constexpr std::size_t kCapacity = 4096;
 
   void Record(AudioEvent event);
+  // On from the start. A player that never reads the log (the headless bot) turns it off: nothing is kept
+  // then, and the sources make no events to keep. Turning it off leaves the events already kept.
+  void SetKeeping(bool keeping) { _keeping = keeping; }
+  bool Keeping() const { return _keeping; }
   const std::deque<AudioEvent>& Events() const { return _events; }
   // Events of this type, of this clip when one is named.
   std::size_t Count(AudioEventType type, std::string_view clip = {}) const;
@@ -39,6 +43,7 @@ class AudioRecorder {
  private:
   std::deque<AudioEvent> _events;
   std::size_t _dropped = 0;
+  bool _keeping = true;
 };
 
 }  // namespace tilvane::audio

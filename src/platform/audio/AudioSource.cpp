@@ -30,6 +30,9 @@ float AudioSource::EffectiveVolume() const {
 }
 
 void AudioSource::Record(AudioEventType type, const AudioClip* which, float gain, bool looping) const {
+  AudioRecorder& recorder = AudioOutput::Recorder();
+  // The names are worked out only for a log that keeps them.
+  if (!recorder.Keeping()) return;
   AudioEvent e;
   e.type = type;
   e.clip = which ? which->Name() : std::string();
@@ -39,7 +42,7 @@ void AudioSource::Record(AudioEventType type, const AudioClip* which, float gain
   e.loop = looping;
   e.time = core::Time::UnscaledTime();
   e.frame = core::Time::FrameCount();
-  AudioOutput::Recorder().Record(std::move(e));
+  recorder.Record(std::move(e));
 }
 
 void AudioSource::Play() {
@@ -223,7 +226,7 @@ void AudioSource::Update() {
     // A clip of no length cannot loop: it ends at once rather than "playing" silence for ever.
     if (length <= 0.0f || (!_playingLoop && _time >= length))
       EndMain(AudioEventType::End);
-    else if (_playingLoop)
+    else if (_playingLoop && !(std::fabs(_time) < length))  // within the clip the remainder is the time itself
       _time = std::fmod(_time, length);
   }
   for (auto it = _oneShots.begin(); it != _oneShots.end();) {

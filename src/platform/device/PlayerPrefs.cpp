@@ -68,6 +68,7 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
 void PlayerPrefs::RenameKey(std::string_view from, std::string_view to) { Store().RenameKey(from, to); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void PlayerPrefs::SetTogether(std::span<const PrefsChange> changes) { Store().SetTogether(changes); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 

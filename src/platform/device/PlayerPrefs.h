@@ -5,6 +5,7 @@
 // it before Open is a programming error and throws std::logic_error.
 #pragma once
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,20 @@
 namespace tilvane::device {
 
 class PlayerPrefsStore;
+
+// One change of several that are written together (PlayerPrefs::SetTogether): a text or an integer stored under
+// the key, or the key deleted.
+struct PrefsChange {
+  enum class Kind { String, Int, Delete };
+  std::string_view key;
+  Kind kind = Kind::Delete;
+  std::string_view text;
+  int integer = 0;
+
+  static PrefsChange String(std::string_view key, std::string_view text) { return {key, Kind::String, text, 0}; }
+  static PrefsChange Int(std::string_view key, int value) { return {key, Kind::Int, {}, value}; }
+  static PrefsChange Delete(std::string_view key) { return {key, Kind::Delete, {}, 0}; }
+};
 
 class PlayerPrefs {
  public:
@@ -36,6 +51,8 @@ class PlayerPrefs {
   // Gives the value of `from` the name `to` (replacing what `to` held); nothing happens when `from` is absent.
   static void RenameKey(std::string_view from, std::string_view to);
   static void DeleteKey(std::string_view key);
+  // The changes in one commit: the device holds all of them or none, wherever the process is killed.
+  static void SetTogether(std::span<const PrefsChange> changes);
   static void DeleteAll();
   static void Save();
 };

@@ -104,7 +104,7 @@ PlayerPrefsStore::~PlayerPrefsStore() {
 }
 
 void PlayerPrefsStore::CloseDatabase() {
-  for (sqlite3_stmt** statement : {&_set, &_get, &_delete, &_deleteAll}) {
+  for (sqlite3_stmt** statement : {&_set, &_get, &_delete, &_deleteAll, &_begin, &_commit, &_rollback}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -144,6 +144,9 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, bool readOnly, int& code
       {&_get, "SELECT type, value FROM prefs WHERE key = ?1"},
       {&_delete, "DELETE FROM prefs WHERE key = ?1"},
       {&_deleteAll, "DELETE FROM prefs"},
+      {&_begin, "BEGIN IMMEDIATE"},
+      {&_commit, "COMMIT"},
+      {&_rollback, "ROLLBACK"},
   };
   const auto prepare = [&]() {
     for (const auto& [statement, sql] : statements) {
@@ -376,17 +379,23 @@ void PlayerPrefsStore::SavingOff(std::string reason) {
 }
 
 bool PlayerPrefsStore::Apply(std::string_view key, const Change& change, int& code) {
-  sqlite3_stmt* statement = change ? _set : _delete;
+  if (!change) return Put(key, std::nullopt, {}, 0, 0, code);
+  return Put(key, change->type, change->text, change->integer, change->real, code);
+}
+
+bool PlayerPrefsStore::Put(std::string_view key, std::optional<ValueType> type, std::string_view text,
+                           std::int64_t integer, double real, int& code) {
+  sqlite3_stmt* statement = type ? _set : _delete;
   sqlite3_reset(statement);
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (change) {
-    sqlite3_bind_int(statement, 2, static_cast<int>(change->type));
-    switch (change->type) {
+  if (type) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(*type));
+    switch (*type) {
       case ValueType::String:
-        sqlite3_bind_text(statement, 3, change->text.data(), static_cast<int>(change->text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         break;
-      case ValueType::Int: sqlite3_bind_int64(statement, 3, change->integer); break;
-      case ValueType::Float: sqlite3_bind_double(statement, 3, change->real); break;
+      case ValueType::Int: sqlite3_bind_int64(statement, 3, integer); break;
+      case ValueType::Float: sqlite3_bind_double(statement, 3, real); break;
     }
   }
   code = sqlite3_step(statement);
@@ -395,17 +404,23 @@ bool PlayerPrefsStore::Apply(std::string_view key, const Change& change, int& co
   return code == SQLITE_DONE;
 }
 
+bool PlayerPrefsStore::Run(sqlite3_stmt* statement, int& code) {
+  code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return code == SQLITE_DONE;
+}
+
 // Writes the kept changes in one transaction; true when nothing is left in memory.
 bool PlayerPrefsStore::FlushUnsaved() {
   if (_unsaved.empty() && !_unsavedDeleteAll) return true;
   if (_readOnly || !_db) return false;
-  if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   int code = SQLITE_DONE;
-  bool done = !_unsavedDeleteAll || (code = sqlite3_step(_deleteAll), sqlite3_reset(_deleteAll), code == SQLITE_DONE);
+  if (!Run(_begin, code)) return false;
+  bool done = !_unsavedDeleteAll || Run(_deleteAll, code);
   for (auto it = _unsaved.begin(); done && it != _unsaved.end(); ++it) done = Apply(it->first, it->second, code);
-  if (done) done = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (done) done = Run(_commit, code);
   if (!done) {
-    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    Run(_rollback, code);
     return false;
   }
   _unsaved.clear();
@@ -432,6 +447,59 @@ bool PlayerPrefsStore::Commit(std::string_view key, Change change) {
     SavingOff("changes could not be written to " + _path.string() + " (" + message + ")");
   }
   _unsaved.insert_or_assign(std::string(key), std::move(change));
+  return false;
+}
+
+PlayerPrefsStore::Change PlayerPrefsStore::ChangeOf(const PrefsChange& change) {
+  Stored stored;
+  switch (change.kind) {
+    case PrefsChange::Kind::String:
+      stored.type = ValueType::String;
+      stored.text = change.text;
+      return stored;
+    case PrefsChange::Kind::Int:
+      stored.type = ValueType::Int;
+      stored.integer = change.integer;
+      return stored;
+    case PrefsChange::Kind::Delete: break;
+  }
+  return std::nullopt;
+}
+
+bool PlayerPrefsStore::ApplyTogether(std::span<const PrefsChange> changes, int& code, std::string& message) {
+  bool done = Run(_begin, code);
+  for (std::size_t i = 0; done && i < changes.size(); ++i) {
+    const PrefsChange& change = changes[i];
+    switch (change.kind) {
+      case PrefsChange::Kind::String: done = Put(change.key, ValueType::String, change.text, 0, 0, code); break;
+      case PrefsChange::Kind::Int: done = Put(change.key, ValueType::Int, {}, change.integer, 0, code); break;
+      case PrefsChange::Kind::Delete: done = Put(change.key, std::nullopt, {}, 0, 0, code); break;
+    }
+  }
+  if (done) done = Run(_commit, code);
+  if (done) return true;
+  message = sqlite3_errmsg(_db);
+  int ignored = SQLITE_OK;
+  if (!sqlite3_get_autocommit(_db)) Run(_rollback, ignored);
+  return false;
+}
+
+bool PlayerPrefsStore::SetTogether(std::span<const PrefsChange> changes) {
+  std::lock_guard lock(_mutex);
+  if (!_db) return false;
+  if (!_readOnly && FlushUnsaved()) {
+    int code = SQLITE_OK;
+    std::string message;
+    if (ApplyTogether(changes, code, message)) return true;
+    if (IsDamage(code)) {
+      Recover(message);
+      if (_db && !_readOnly && ApplyTogether(changes, code, message)) return true;
+      if (!_db) message = "no store";
+    }
+    SavingOff("changes could not be written to " + _path.string() + " (" + message + ")");
+  }
+  // Kept as single changes, they reach the disk together: the next flush writes every kept change in one go.
+  for (const PrefsChange& change : changes) _unsaved.insert_or_assign(std::string(change.key), ChangeOf(change));
   return false;
 }
 

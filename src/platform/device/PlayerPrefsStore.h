@@ -3,7 +3,8 @@
 // The file is <data folder>/prefs.db in WAL mode with synchronous=NORMAL. Every Set is its own committed
 // transaction through a prepared statement, so saving on every change is cheap, and a crash of the
 // process (even SIGKILL in the middle of a write) leaves every committed value readable and never a
-// half-written one. Only a power cut can lose the last few commits, never the file.
+// half-written one. Changes that belong together (SetTogether) are one transaction: all of them or none.
+// Only a power cut can lose the last few commits, never the file.
 //
 // A value keeps its type: GetInt of a key that holds a string or a float gives the default.
 //
@@ -27,9 +28,12 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/device/PlayerPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +60,9 @@ class PlayerPrefsStore {
   bool SetInt(std::string_view key, int value);
   bool SetFloat(std::string_view key, float value);
   bool DeleteKey(std::string_view key);
+  // The changes in one transaction, in their order: a process killed at any moment leaves all of them or none.
+  // Not committed, they are kept together in memory as single changes are, and written together with the next.
+  bool SetTogether(std::span<const PrefsChange> changes);
   bool DeleteAll();
 
   std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -100,6 +107,14 @@ class PlayerPrefsStore {
   bool Commit(std::string_view key, Change change);
   bool FlushUnsaved();
   bool Apply(std::string_view key, const Change& change, int& code);
+  // One row written (a value of the type) or deleted (no type), within whatever transaction is open.
+  bool Put(std::string_view key, std::optional<ValueType> type, std::string_view text, std::int64_t integer, double real,
+           int& code);
+  // The changes between the transaction's begin and commit; false, rolled back, with the failure's code and message.
+  bool ApplyTogether(std::span<const PrefsChange> changes, int& code, std::string& message);
+  static Change ChangeOf(const PrefsChange& change);
+  // Runs a prepared statement without rows through to its end.
+  static bool Run(sqlite3_stmt* statement, int& code);
   std::optional<Stored> Lookup(std::string_view key);
   std::optional<Stored> LookupFile(std::string_view key);
   void SavingOff(std::string reason);
@@ -115,6 +130,9 @@ class PlayerPrefsStore {
   sqlite3_stmt* _get = nullptr;
   sqlite3_stmt* _delete = nullptr;
   sqlite3_stmt* _deleteAll = nullptr;
+  sqlite3_stmt* _begin = nullptr;
+  sqlite3_stmt* _commit = nullptr;
+  sqlite3_stmt* _rollback = nullptr;
   std::mutex _mutex;
 };
 

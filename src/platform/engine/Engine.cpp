@@ -294,7 +294,8 @@ void Engine::RunFixedSteps() {
   int steps = 0;
   while (_fixedAccumulator + 1e-9 >= step && steps < _maxFixedSteps) {
     core::Time::BeginFixedStep();
-    RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
+    if (!_lists[kFixedUpdateList].items.empty())
+      RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
     for (std::size_t i = 0; i < _fixedListeners.size(); ++i) _fixedListeners[i].second(step);
     core::Time::EndFixedStep();
     _fixedAccumulator -= step;
@@ -315,15 +316,18 @@ void Engine::RemoveFixedStepListener(std::size_t id) {
 void Engine::Frame(float dt) {
   core::Time::BeginFrame(dt);
   _input->BeginFrame();
-  RunStarts();
+  // The steps with nothing to do are passed over here, without a call: most frames have no starts, no
+  // late updates and nothing to destroy.
+  if (!_pendingStart.empty()) RunStarts();
   RunFixedSteps();
 
-  RunStep(kUpdateList, "Update", &Component::Update, Component::kUpdateStep);
+  if (!_lists[kUpdateList].items.empty()) RunStep(kUpdateList, "Update", &Component::Update, Component::kUpdateStep);
   FrameServices::RunRoutines();
-  RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
+  if (!_lists[kLateUpdateList].items.empty())
+    RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
   FrameServices::RunTweens();
   _scenes->Step();
-  EndOfFrameDestruction();
+  if (!_toDestroy.empty()) EndOfFrameDestruction();
   if (_renderer) _renderer->Render(*this);
   _input->EndFrame();
 }

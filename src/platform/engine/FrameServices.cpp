@@ -6,8 +6,15 @@
 namespace tilvane::engine {
 
 void FrameServices::Initialize() { async::Scheduler::Main(); }
-void FrameServices::RunRoutines() { async::Scheduler::Main().Update(); }
-void FrameServices::RunTweens() { tween::TweenManager::Instance().Update(); }
+// Each frame's services are looked up once: both live as long as the process.
+void FrameServices::RunRoutines() {
+  static async::Scheduler& scheduler = async::Scheduler::Main();
+  scheduler.Update();
+}
+void FrameServices::RunTweens() {
+  static tween::TweenManager& tweens = tween::TweenManager::Instance();
+  tweens.Update();
+}
 void FrameServices::KillTweensOf(const void* target) { tween::TweenManager::Instance().KillTarget(target); }
 void FrameServices::Reset() {
   async::Scheduler::Main().Reset();

@@ -41,7 +41,7 @@ bool TweenManager::MayNameTarget(const void* target) {
   return std::binary_search(_targets.begin(), _targets.end(), target);
 }
 
-void TweenManager::Update() { Update(core::Time::DeltaTime(), core::Time::UnscaledDeltaTime()); }
+void TweenManager::UpdateOnFrameTime() { Update(core::Time::DeltaTime(), core::Time::UnscaledDeltaTime()); }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   if (_updating) return;  // a callback that drives frames itself would run tweens twice

@@ -16,7 +16,10 @@ class TweenManager {
 
   // Advances every playing tween by core::Time's scaled or unscaled delta. Tweens created during the
   // update (in callbacks) start on the next one.
-  void Update();
+  // Most frames have no tween: they return here, without reading the clock.
+  void Update() {
+    if (!_active.empty() || !_pending.empty()) UpdateOnFrameTime();
+  }
   void Update(float deltaTime, float unscaledDeltaTime);
 
   // Drops every tween without running any callback.
@@ -50,6 +53,7 @@ class TweenManager {
   };
 
  private:
+  void UpdateOnFrameTime();
   TweenManager() = default;
   void Prune();
   template <class Match>

@@ -137,6 +137,43 @@ TEST_F(AudioSourceTest, ASourceLeftSilentForAWhileSoundsForTheWholeClipHoweverIt
   }
 }
 
+// A log nobody reads can be turned off: the sources play, loop and end just as they do with it on.
+TEST_F(AudioSourceTest, ASourcePlaysAlikeWithTheLogOffAndTheLogKeepsNothingUntilTurnedOn) {
+  struct Played {
+    bool loopPlaying, shotOnlyPlaying, afterPlaying;
+    float loopTime;
+  };
+  const auto play = [&](AudioSource& loop, AudioSource& shot) {
+    loop.loop = true;
+    loop.Play();
+    shot.PlayOneShot(AudioClip::Find("pop"));
+    harness.RunFor(0.3);
+    Played p{};
+    p.shotOnlyPlaying = shot.IsPlaying();
+    harness.RunFor(2.2);
+    p.loopPlaying = loop.IsPlaying();
+    p.loopTime = loop.Time();
+    p.afterPlaying = shot.IsPlaying();
+    loop.Stop();
+    return p;
+  };
+  const Played on = play(Source("theme", "loop on"), Source("tick", "shot on"));
+  const std::size_t kept = Recorder().Events().size();
+  ASSERT_GT(kept, 0u);
+  Recorder().SetKeeping(false);
+  const Played off = play(Source("theme", "loop off"), Source("tick", "shot off"));
+  EXPECT_EQ(Recorder().Events().size(), kept) << "nothing more is kept, and nothing kept is lost";
+  Recorder().SetKeeping(true);
+  EXPECT_EQ(off.shotOnlyPlaying, on.shotOnlyPlaying);
+  EXPECT_EQ(off.afterPlaying, on.afterPlaying);
+  EXPECT_FALSE(off.afterPlaying);
+  EXPECT_TRUE(off.loopPlaying);
+  EXPECT_NEAR(off.loopTime, on.loopTime, 0.02f);
+  EXPECT_NEAR(off.loopTime, 0.5f, 0.02f);
+  Source("pop", "after").Play();
+  EXPECT_EQ(Recorder().Count(AudioEventType::Play, "pop"), 1u);
+}
+
 TEST_F(AudioSourceTest, ALoopPlaysUntilStoppedAndStopSilencesOneShotsToo) {
   auto& s = Source("theme");
   s.loop = true;

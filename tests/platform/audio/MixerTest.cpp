@@ -111,6 +111,12 @@ TEST(AudioMixerTest, GroupsAreFoundByPathOrByTheirTail) {
   EXPECT_EQ(mixer->FindMatchingGroups("Master").size(), 4u);
   EXPECT_EQ(mixer->FindGroup("Hits")->Path(), "Master/CoreSFX/Hits");
   EXPECT_EQ(mixer->FindGroup("Voice"), nullptr);
+  // The one group asked for is the first of those listed, however the path is written.
+  for (const char* subPath : {"Master", "Master/", "SFX", "CoreSFX//", "Master/CoreSFX", "CoreSFX/Hits", "Hits", "",
+                              "/", "Voice", "ter/SFX", "Master/SFX/Hits"}) {
+    const auto all = mixer->FindMatchingGroups(subPath);
+    EXPECT_EQ(mixer->FindGroup(subPath), all.empty() ? nullptr : all.front()) << '"' << subPath << '"';
+  }
 }
 
 TEST(AudioMixerTest, BadTextGivesTheDefaultMixerAndBadGroupsAreSkipped) {

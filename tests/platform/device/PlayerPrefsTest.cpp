@@ -142,6 +142,60 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesEveryCommittedValue) {
   EXPECT_FALSE(fs::exists(dir.Path() / "prefs.db.corrupt-1"));
 }
 
+// Changes set together are one commit: a writer killed at any moment leaves every row of its last group or none.
+TEST_F(PlayerPrefsTest, AKilledWriterLeavesEachGroupOfChangesWholeOrNotAtAll) {
+  {
+    PlayerPrefsStore store(dir.Path());
+    ASSERT_TRUE(store.SetString("first", std::string(8192, 'z')));
+  }
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(reports[0]);
+    PlayerPrefsStore store(dir.Path());
+    for (int i = 1;; ++i) {
+      // Large rows that change with the counter make each commit long enough to be cut.
+      const std::string payload(8192, static_cast<char>('a' + i % 26));
+      const std::string gone = "gone" + std::to_string(i - 1);
+      const PrefsChange changes[] = {PrefsChange::String("first", payload), PrefsChange::Int("counter", i),
+                                     PrefsChange::Delete(gone), PrefsChange::String("gone" + std::to_string(i), "x"),
+                                     PrefsChange::String("last", payload)};
+      // The names are made above: the changes only point at them.
+      if (!store.SetTogether(changes)) _exit(2);
+      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(3);
+    }
+  }
+  close(reports[1]);
+  int last = 0, value = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (last < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30) &&
+         read(reports[0], &value, sizeof value) == sizeof value)
+    last = value;
+  // Not at once: the reader woken by a report mostly runs while the writer waits just after it, between groups.
+  usleep(2000);
+  kill(pid, SIGKILL);
+  while (read(reports[0], &value, sizeof value) == sizeof value) last = value;
+  close(reports[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
+  ASSERT_GT(last, 0);
+
+  PlayerPrefsStore store(dir.Path());
+  const int counter = store.GetInt("counter", -1);
+  ASSERT_GE(counter, last);
+  ASSERT_LE(counter, last + 1);
+  const std::string expected(8192, static_cast<char>('a' + counter % 26));
+  EXPECT_EQ(store.GetString("first"), expected);
+  EXPECT_EQ(store.GetString("last"), expected);
+  const std::vector<std::string> gone = {"gone" + std::to_string(counter)};
+  std::vector<std::string> present;
+  for (const std::string& key : store.Keys())
+    if (key.starts_with("gone")) present.push_back(key);
+  EXPECT_EQ(present, gone) << "each group deletes the row the group before it made";
+}
+
 TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreWorks) {
   const fs::path file = dir.Path() / "prefs.db";
   // A real store whose table page is then overwritten.
@@ -381,6 +435,11 @@ TEST_F(SavingTroubleTest, AFullDiskKeepsChangesInMemoryAndWritesThemWithTheNextC
     if (store.SetString("big", big)) return 1;
     if (store.IsSaving()) return 2;
     if (store.GetString("big") != big) return 3;
+    // A group that cannot be written is kept whole, like single changes.
+    const PrefsChange group[] = {PrefsChange::String("note", "y"), PrefsChange::Int("count", 7),
+                                 PrefsChange::Delete("small")};
+    if (store.SetTogether(group)) return 7;
+    if (store.GetString("note") != "y" || store.GetInt("count") != 7 || store.HasKey("small")) return 8;
     store.DeleteKey("small");
     if (store.HasKey("small")) return 4;
     setrlimit(RLIMIT_FSIZE, &limit);  // space again
@@ -391,6 +450,8 @@ TEST_F(SavingTroubleTest, AFullDiskKeepsChangesInMemoryAndWritesThemWithTheNextC
   ASSERT_EQ(result, 0);
   PlayerPrefsStore reopened(dir.Path());
   EXPECT_EQ(reopened.GetString("big").size(), 400u * 1024u) << "kept changes reached the disk with the next one";
+  EXPECT_EQ(reopened.GetString("note"), "y");
+  EXPECT_EQ(reopened.GetInt("count"), 7);
   EXPECT_FALSE(reopened.HasKey("small"));
   EXPECT_EQ(reopened.GetInt("next"), 1);
 }
