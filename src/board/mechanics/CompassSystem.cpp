@@ -84,7 +84,12 @@ void CompassSystem::FindCompassesInBoard() {
 
 void CompassSystem::Update(float) {
   if (!_hitData->ItemsStartedBeingHit.empty() || _userActionData->IsAnyActionDoneByUser() || _waitingForStableState ||
-      !_recentlyHitCompasses.empty()) UpdateCompasses();
+      !_recentlyHitCompasses.empty()) {
+    UpdateCompasses();
+    return;
+  }
+  // With no compass to turn, a move changes nothing here: only a hit can give it work.
+  if (_compasses.empty()) SleepUntilChanged(_hitData->Writes());
 }
 
 void CompassSystem::UpdateCompasses() {

@@ -1,6 +1,7 @@
 // The mechanics that act only on what the hit record lists sleep through the board steps that leave it empty, and
 // any write of it wakes every one of them for the step that follows (or the rest of the step it is made in). The
-// carpet system is woken as well by a carpet laid from outside.
+// carpet system is woken as well by a carpet laid from outside, and the compass system reads only hits once no compass
+// is left to turn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "board/mechanics/CarpetSystem.h"
+#include "board/mechanics/CompassSystem.h"
 #include "board/mechanics/CottonCandyConeSystem.h"
 #include "board/mechanics/CrownBoxSystem.h"
 #include "board/mechanics/FlowerPotSystem.h"
@@ -35,6 +37,8 @@ TEST_F(HitRecordReadersTest, EachSleepsWhileTheRecordIsEmptyAndAnyWriteWakesIt) 
       {"flower pot", manager.GetSystem<FlowerPotSystem>()}, {"jam jar", manager.GetSystem<JamJarSystem>()},
       {"wall", manager.GetSystem<WallSystem>()},           {"crown box", manager.GetSystem<CrownBoxSystem>()},
       {"cone", manager.GetSystem<CottonCandyConeSystem>()}, {"carpet", manager.GetSystem<CarpetSystem>()},
+      // The level has no compass: a move would turn none.
+      {"compass", manager.GetSystem<CompassSystem>()},
   };
   for (const auto& [name, system] : readers) ASSERT_NE(system, nullptr) << name << " runs in every level";
   HitData& hits = scope.Get<FrameDataContainer>().GetData<HitData>();
