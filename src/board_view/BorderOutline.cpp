@@ -67,8 +67,10 @@ void BorderOutline::UpdateSlotAndAdjacentSlotsBorder(board::Slot& slot, bool) {
 }
 
 void BorderOutline::SetupAllBorders(const std::vector<board::Slot*>& slots) {
-  for (board::Slot* slot : slots)
-    if (slot) RemoveBordersOf(*slot);
+  // An outline that never registered a piece (a board without views) has nothing to take away.
+  if (!_slotToBorders.empty())
+    for (board::Slot* slot : slots)
+      if (slot) RemoveBordersOf(*slot);
   for (board::Slot* slot : slots)
     if (slot && HoldsAnyEntity(*slot)) BuildSlot(*slot);
 }
@@ -82,12 +84,14 @@ void BorderOutline::RemoveBordersOf(board::Slot& slot) {
   for (BorderData* border : registered) Destroy(border);
 }
 
-bool BorderOutline::Visit(const board::Slot& slot) {
+inline bool BorderOutline::Visit(const board::Slot& slot) {
   const board::Int2 coord = slot.Coord;
-  if (coord.x < 0 || coord.y < 0 || coord.x >= VisitTableSide || coord.y >= VisitTableSide)
+  // One unsigned comparison per coordinate also refuses the negative ones.
+  if (static_cast<std::uint32_t>(coord.x) >= VisitTableSide || static_cast<std::uint32_t>(coord.y) >= VisitTableSide)
+    [[unlikely]]
     return _visitedElsewhere.insert(&slot).second;
-  const auto index = static_cast<std::size_t>(coord.y * VisitTableSide + coord.x);
-  if (index >= _visitMarks.size()) _visitMarks.resize(index + 1);
+  const auto index = static_cast<std::size_t>(coord.y) * VisitTableSide + static_cast<std::size_t>(coord.x);
+  if (index >= _visitMarks.size()) [[unlikely]] _visitMarks.resize(index + 1);
   VisitMark& mark = _visitMarks[index];
   if (mark.pass != _pass) {
     mark = {&slot, _pass};

@@ -105,7 +105,7 @@ class BorderOutline {
     const board::Slot* slot = nullptr;
     std::uint64_t pass = 0;
   };
-  static constexpr std::int32_t VisitTableSide = 64;
+  static constexpr std::uint32_t VisitTableSide = 64;
 
   std::string _templateName;
   std::vector<VisitMark> _visitMarks;

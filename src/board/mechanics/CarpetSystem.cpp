@@ -49,6 +49,8 @@ void CarpetSystem::AddCarpet(Slot& slot) {
   if (!model) return;
   if (std::shared_ptr<Tile> tile = _entityCreationHandler->CreateTile(slot, *model)) _addedCarpets.insert(tile.get());
   if (std::find(_allCarpets.begin(), _allCarpets.end(), &slot) == _allCarpets.end()) _allCarpets.push_back(&slot);
+  // A carpet laid by another system is drawn in this system's next step.
+  Wake();
 }
 
 bool CarpetSystem::IsSpreadingHit(Slot& slot) const {
@@ -62,7 +64,10 @@ bool CarpetSystem::IsSpreadingHit(Slot& slot) const {
 }
 
 void CarpetSystem::Update(float) {
-  if (!_hitData->SlotHitsToCauses.empty() || !_addedCarpets.empty() || _outlineDrawn) SpreadCarpets();
+  // Nothing to spread, lay or forget: only a write of the hit record or a laid carpet can give it work.
+  if (_hitData->SlotHitsToCauses.empty() && _addedCarpets.empty() && !_outlineDrawn)
+    return SleepUntilChanged(_hitData->Writes());
+  SpreadCarpets();
 }
 
 void CarpetSystem::SpreadCarpets() {

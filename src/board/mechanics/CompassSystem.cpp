@@ -84,14 +84,22 @@ void CompassSystem::FindCompassesInBoard() {
 
 void CompassSystem::Update(float) {
   if (!_hitData->ItemsStartedBeingHit.empty() || _userActionData->IsAnyActionDoneByUser() || _waitingForStableState ||
-      !_recentlyHitCompasses.empty()) UpdateCompasses();
+      !_recentlyHitCompasses.empty()) {
+    UpdateCompasses();
+    return;
+  }
+  // With no compass to turn, a move changes nothing here: only a hit can give it work.
+  if (_compasses.empty()) SleepUntilChanged(_hitData->Writes());
 }
 
 void CompassSystem::UpdateCompasses() {
   for (std::size_t i = 0; i < _hitData->ItemsStartedBeingHit.size(); ++i) {
+    // Only a hit on a compass is held and tried: the others would be turned away by the first question.
+    const std::shared_ptr<ItemHitData>& listed = _hitData->ItemsStartedBeingHit[i];
+    if (!listed || !listed->Item || !listed->Item->IsTypeOf({ItemType::Compass})) continue;
     // Held, as a hit may end the compass's life on the board.
-    const std::shared_ptr<ItemHitData> hit = _hitData->ItemsStartedBeingHit[i];
-    if (hit) TryHitCompass(*hit);
+    const std::shared_ptr<ItemHitData> hit = listed;
+    TryHitCompass(*hit);
   }
   if (_userActionData->IsAnyActionDoneByUser()) {
     _waitingForStableState = true;

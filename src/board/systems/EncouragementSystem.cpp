@@ -32,7 +32,11 @@ void EncouragementSystem::Update(float) {
   if (_userActionData->IsAnyActionDoneByUser()) ResetEncouragementScores();
   // Most steps fire no combination: the scan is then not even called.
   if (!_explosionActivationData->ActivatedCombinations().empty()) TryShowCombinationExplosionEncouragement();
-  TryShowCollectedTargetsEncouragement();
+  // The cheer for gathered goals is looked at only once a count has passed its mark and while it is not shown.
+  const EncouragementData& counts = *_encouragementData;
+  if (!counts.IsEncouragementShown && (counts.CollectedTargets > CollectedTargetsThreshold ||
+                                       counts.CollectedDropDowns > CollectedDropDownsThreshold))
+    TryShowCollectedTargetsEncouragement();
 }
 
 void EncouragementSystem::ResetEncouragementScores() { _encouragementData->Clear(); }

@@ -68,7 +68,8 @@ class LevelStoppingSystem : public GameplaySystem {
   bool WorkOutAllTargetsReached() const;
   void UpdateTargetTrackers();
   void UpdateStopConditions(float dt);
-  void DetermineLevelStopping();
+  // Asked in every step: inlined into it, so that a step with nothing to decide makes no call of its own.
+  [[gnu::always_inline]] inline void DetermineLevelStopping();
   void CheckForceStabilization();
   void WaitForBoardStabilityToStopTheGame();
 

@@ -76,6 +76,15 @@ void LevelStoppingSystem::Reset() {
   if (_levelEndingData) _levelEndingData->StoppingCause = nullptr;
 }
 
+inline void LevelStoppingSystem::DetermineLevelStopping() {
+  // Goals first: a last move that meets every goal wins even with no moves left.
+  if (AreAllTargetsReached()) {
+    StopGame(LevelResult::Win);
+  } else if (ShouldStop()) {
+    StopGame(LevelResult::Lose);
+  }
+}
+
 void LevelStoppingSystem::Update(float dt) {
   // Most steps count nothing and have no result pending: those parts are then not even called.
   if (!_hitData->DestroyedItems.empty() || !_hitData->DestroyedTiles.empty() ||
@@ -114,15 +123,6 @@ void LevelStoppingSystem::TryTrackGeneration(const Entity* entity) {
 
 void LevelStoppingSystem::UpdateStopConditions(float dt) {
   for (IStopConditionHandler* handler : _steppingHandlers) handler->Update(dt);
-}
-
-void LevelStoppingSystem::DetermineLevelStopping() {
-  // Goals first: a last move that meets every goal wins even with no moves left.
-  if (AreAllTargetsReached()) {
-    StopGame(LevelResult::Win);
-  } else if (ShouldStop()) {
-    StopGame(LevelResult::Lose);
-  }
 }
 
 bool LevelStoppingSystem::WorkOutAllTargetsReached() const {

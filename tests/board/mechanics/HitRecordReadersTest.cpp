@@ -1,5 +1,7 @@
 // The mechanics that act only on what the hit record lists sleep through the board steps that leave it empty, and
-// any write of it wakes every one of them for the step that follows (or the rest of the step it is made in).
+// any write of it wakes every one of them for the step that follows (or the rest of the step it is made in). The
+// carpet system is woken as well by a carpet laid from outside, and the compass system reads only hits once no compass
+// is left to turn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/mechanics/CarpetSystem.h"
+#include "board/mechanics/CompassSystem.h"
 #include "board/mechanics/CottonCandyConeSystem.h"
 #include "board/mechanics/CrownBoxSystem.h"
 #include "board/mechanics/FlowerPotSystem.h"
@@ -14,6 +18,8 @@
 #include "board/mechanics/WallSystem.h"
 #include "board/model/core/FrameDataContainer.h"
 #include "board/model/core/HitData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "level_scene/composition/LevelScope.h"
 #include "support/HarnessTest.h"
@@ -30,7 +36,9 @@ TEST_F(HitRecordReadersTest, EachSleepsWhileTheRecordIsEmptyAndAnyWriteWakesIt) 
   const std::vector<std::pair<const char*, GameplaySystem*>> readers = {
       {"flower pot", manager.GetSystem<FlowerPotSystem>()}, {"jam jar", manager.GetSystem<JamJarSystem>()},
       {"wall", manager.GetSystem<WallSystem>()},           {"crown box", manager.GetSystem<CrownBoxSystem>()},
-      {"cone", manager.GetSystem<CottonCandyConeSystem>()},
+      {"cone", manager.GetSystem<CottonCandyConeSystem>()}, {"carpet", manager.GetSystem<CarpetSystem>()},
+      // The level has no compass: a move would turn none.
+      {"compass", manager.GetSystem<CompassSystem>()},
   };
   for (const auto& [name, system] : readers) ASSERT_NE(system, nullptr) << name << " runs in every level";
   HitData& hits = scope.Get<FrameDataContainer>().GetData<HitData>();
@@ -54,6 +62,18 @@ TEST_F(HitRecordReadersTest, EachSleepsWhileTheRecordIsEmptyAndAnyWriteWakesIt) 
     harness.RunFrames(2);
     for (const auto& [name, system] : readers) EXPECT_TRUE(system->IsAsleep()) << what << ", then quiet: " << name;
   }
+
+  // A carpet laid by another system, not through the record, wakes the carpet system for its outline.
+  CarpetSystem& carpets = *manager.GetSystem<CarpetSystem>();
+  Slot* bare = nullptr;
+  for (Slot* slot : scope.Get<SlotContainer>().GetCurrentRegionSlots())
+    if (!bare && !slot->GetTile(TileType::Carpet) && slot->CanAddCarpet()) bare = slot;
+  ASSERT_NE(bare, nullptr);
+  carpets.AddCarpet(*bare);
+  EXPECT_NE(bare->GetTile(TileType::Carpet), nullptr);
+  EXPECT_FALSE(carpets.IsAsleep());
+  harness.RunFrames(3);
+  EXPECT_TRUE(carpets.IsAsleep()) << "asleep again once the outline is drawn and forgotten";
 }
 
 }  // namespace

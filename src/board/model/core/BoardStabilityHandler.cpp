@@ -19,7 +19,7 @@ void BoardStabilityHandler::Initialize() {
   _frameStabilityData = &_frameDataContainer->GetData<FrameStabilityData>();
 }
 
-BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
+inline BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
   const BoardRevision* revision = &_slotContainer->Revision();
   // The region's list is rebuilt in place on a region change: its storage and size tell a new region.

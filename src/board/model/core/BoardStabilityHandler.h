@@ -78,7 +78,7 @@ class BoardStabilityHandler : public di::IInitializable {
     RegionStability stability;
   };
   // The answers of the current revision; none when the region has cells that do not follow it.
-  Answers* CachedAnswers() const;
+  [[gnu::always_inline]] inline Answers* CachedAnswers() const;
   RegionStability WorkOutStabilityOfRegion() const;
   // Reads the region's cells [from, to) in order; true once both answers are false.
   bool ReadCells(const std::vector<Slot*>& slots, std::size_t from, std::size_t to, RegionStability& stability,

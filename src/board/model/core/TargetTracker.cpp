@@ -69,11 +69,6 @@ void TargetTracker::AddImplicitAmount(std::int32_t amount, std::int32_t regionIn
         _regionIndexToGatheredImplicitAmount, _totalImplicitAmount);
 }
 
-bool TargetTracker::IsTarget(const EntityModel& entityModel) const {
-  if (entityModel.hasManualTargetHandling) return false;
-  return Contains(entityModel.relatedTargetItems, Type);
-}
-
 bool TargetTracker::IsPaperPlaneTarget(const Entity& entity) const {
   const EntityModel* model = entity.GetEntityModel();
   return model && Contains(model->relatedPaperPlaneTargets, Type);

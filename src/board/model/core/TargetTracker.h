@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/model/core/TargetCategory.h"
+#include "board/model/data/EntityModel.h"
 #include "board/model/data/Event.h"
 #include "board/model/data/TargetItem.h"
 
@@ -13,7 +14,6 @@ namespace tilvane::board {
 class EncouragementData;
 class Entity;
 class ITargetCounter;
-class EntityModel;
 class LevelData;
 class SessionDataContainer;
 
@@ -34,7 +34,13 @@ class TargetTracker {
   void AddImplicitAmount(std::int32_t amount, std::int32_t regionIndex);
 
   // Pieces with manual goal handling are never matched: their mechanic counts them itself.
-  bool IsTarget(const EntityModel& entityModel) const;
+  // Asked for every piece destroyed, hit or made: a plain walk over the model's few goal kinds.
+  bool IsTarget(const EntityModel& entityModel) const {
+    if (entityModel.hasManualTargetHandling) return false;
+    for (const TargetItem item : entityModel.relatedTargetItems)
+      if (item == Type) return true;
+    return false;
+  }
   bool IsPaperPlaneTarget(const Entity& entity) const;
   // Counts the entity while the goal is unreached.
   void TrackDestruction(const Entity& entity);
