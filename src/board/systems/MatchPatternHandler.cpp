@@ -145,7 +145,7 @@ static_assert(
 
 // The stack's matching count for the side (0 when it has none): detection leaves the four straight sides in
 // the order Top, Right, Left, Bottom, where they are read at their place.
-inline std::int32_t CountOn(const ItemStack& itemStack, Side side) {
+[[gnu::always_inline]] inline std::int32_t CountOn(const ItemStack& itemStack, Side side) {
   const SideMap<std::int32_t>& counts = itemStack.CountOfCurrentMatchingAdjacents;
   const SideMap<std::int32_t>::Entry* entries = counts.begin();
   constexpr std::array<std::int8_t, 8> place{1, -1, 0, -1, 2, -1, 3, -1};
@@ -175,7 +175,7 @@ Slot* Reach(Slot& from, const Walk& walk, Side side) {
   return slot;
 }
 
-bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Side side) {
+[[gnu::always_inline]] inline bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Side side) {
   const ItemStack* target = &itemStack;
   if (requirement.at.count != 0) {
     const Slot* at = Reach(slot, requirement.at, side);
