@@ -82,7 +82,8 @@ void MatchDetectionSystem::Update(float) {
   const std::uint64_t revision = SlotContainer->Revision().Value();
   if (_quietRevision == revision) {
     // Nothing changed since the last first pass: the lists the board keeps from now on hold every later change.
-    if (_keysAsOf == revision) _listingsSeen = SlotContainer->Revision().ListingsCleared();
+    // (The last first pass, if it read only tracked cells, was at this very count.)
+    if (_keysAsOf) _listingsSeen = SlotContainer->Revision().ListingsCleared();
     return;
   }
   _quietRevision.reset();
@@ -121,7 +122,7 @@ void MatchDetectionSystem::Detect() {
   ClearChunks();
 }
 
-void MatchDetectionSystem::KeepChunksToWalkAgain() {
+[[gnu::flatten]] void MatchDetectionSystem::KeepChunksToWalkAgain() {
   _rewalk.clear();
   for (std::uint32_t id : _recorded) {
     const Chunk& chunk = _chunks[id];
@@ -131,7 +132,7 @@ void MatchDetectionSystem::KeepChunksToWalkAgain() {
   }
 }
 
-void MatchDetectionSystem::RecordChunks() {
+[[gnu::flatten]] void MatchDetectionSystem::RecordChunks() {
   for (std::uint32_t id : _recorded) {
     Chunk& chunk = _chunks[id];
     chunk.stacks.clear();
@@ -171,7 +172,8 @@ void MatchDetectionSystem::MarkChangedChunks() {
     std::swap(_joinsTop, _lastJoinsTop);
     _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
     // A changed cell may have split the chunk it was in: the cells it joined then start what is left of it.
-    _keyMasks.AddJoinedNeighbours(_changedMask.data(), _lastJoinsRight.data(), _lastJoinsTop.data(), _spreadMask.data());
+    _keyMasks.AddJoinedNeighbours(_changedMask.data(), _lastJoinsRight.data(), _lastJoinsTop.data(),
+                                  _spreadMask.data());
     _keyMasks.Grow(_spreadMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
       for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
@@ -573,7 +575,7 @@ bool MatchDetectionSystem::FindWhetherReadsOnlyTrackedCells() {
 
 void MatchDetectionSystem::ClearItemStacksMatchingData() {
   for (Slot* slot : *Slots)
-    if (slot->CurrentItemStack) slot->CurrentItemStack->ClearMatchingData();
+    if (slot->CurrentItemStack) ClearCounts(*slot->CurrentItemStack);
 }
 
 void MatchDetectionSystem::FindChunks() {
@@ -659,7 +661,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
   return itemStack.LockState.IsFreeOrLockedBy(LockCause::Gravity);
 }
 
-void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
+[[gnu::flatten]] void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
   if (count == 0) return;
   const std::uint32_t id = NewChunk();
   const std::uint32_t mark = id + 1;
