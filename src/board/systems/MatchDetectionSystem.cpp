@@ -82,7 +82,8 @@ void MatchDetectionSystem::Update(float) {
   const std::uint64_t revision = SlotContainer->Revision().Value();
   if (_quietRevision == revision) {
     // Nothing changed since the last first pass: the lists the board keeps from now on hold every later change.
-    if (_keysAsOf == revision) _listingsSeen = SlotContainer->Revision().ListingsCleared();
+    // (The last first pass, if it read only tracked cells, was at this very count.)
+    if (_keysAsOf) _listingsSeen = SlotContainer->Revision().ListingsCleared();
     return;
   }
   _quietRevision.reset();
@@ -98,17 +99,21 @@ void MatchDetectionSystem::Detect() {
   const bool followed = _passPlanned && _regionClosed && ReadsOnlyTrackedCells();
   if (_chunkOf.size() != _cellSlots.size()) _chunkOf.assign(_cellSlots.size(), 0);
   _matchData->Chunks.clear();
+  const std::uint32_t plans = _plansMade;
   if (followed && _lastDetection) {
     MarkChangedChunks();
     FindChangedChunks();
   } else {
     ClearItemStacksMatchingData();
     FindChunks();
+    // The next detection's marking starts from the joins of this one.
+    if (_maskPass) _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
   }
   ForgetChanges();
   RecordChunks();
   FindMatchPatterns();
-  if (followed) {
+  // A walk that planned the first pass again (the region list was refilled in place) is not followed on.
+  if (followed && plans == _plansMade) {
     _lastDetection = start;
     KeepChunksToWalkAgain();
   } else {
@@ -117,7 +122,7 @@ void MatchDetectionSystem::Detect() {
   ClearChunks();
 }
 
-void MatchDetectionSystem::KeepChunksToWalkAgain() {
+[[gnu::flatten]] void MatchDetectionSystem::KeepChunksToWalkAgain() {
   _rewalk.clear();
   for (std::uint32_t id : _recorded) {
     const Chunk& chunk = _chunks[id];
@@ -127,7 +132,7 @@ void MatchDetectionSystem::KeepChunksToWalkAgain() {
   }
 }
 
-void MatchDetectionSystem::RecordChunks() {
+[[gnu::flatten]] void MatchDetectionSystem::RecordChunks() {
   for (std::uint32_t id : _recorded) {
     Chunk& chunk = _chunks[id];
     chunk.stacks.clear();
@@ -153,13 +158,23 @@ bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
 void MatchDetectionSystem::MarkChangedChunks() {
   _walked.assign((_passCells.size() + 63) / 64, 0);
   if (_maskPass) {
-    // The masks hold every region cell's key as of this step's first pass.
+    // The masks hold every region cell's key as of this step's first pass; the joins of the last detection's
+    // cells are kept from then.
     std::fill(_spreadMask.begin(), _spreadMask.end(), 0);
-    auto seed = [this](std::uint32_t i) { _spreadMask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63); };
-    ForEachBit(_changedSinceDetection, seed);
-    for (std::uint32_t i : _rewalk) seed(i);
+    std::fill(_changedMask.begin(), _changedMask.end(), 0);
+    auto set = [this](std::vector<std::uint64_t>& mask, std::uint32_t i) {
+      mask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63);
+    };
+    ForEachBit(_changedSinceDetection, [&](std::uint32_t i) { set(_changedMask, i); });
+    for (std::size_t w = 0; w < _spreadMask.size(); ++w) _spreadMask[w] = _changedMask[w];
+    for (std::uint32_t i : _rewalk) set(_spreadMask, i);
+    std::swap(_joinsRight, _lastJoinsRight);
+    std::swap(_joinsTop, _lastJoinsTop);
     _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
-    _keyMasks.Spread(_spreadMask.data(), _regionMask.data(), _joinsRight.data(), _joinsTop.data());
+    // A changed cell may have split the chunk it was in: the cells it joined then start what is left of it.
+    _keyMasks.AddJoinedNeighbours(_changedMask.data(), _lastJoinsRight.data(), _lastJoinsTop.data(),
+                                  _spreadMask.data());
+    _keyMasks.Grow(_spreadMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
       for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
         const std::uint32_t i = _passCellOfBit[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
@@ -200,37 +215,37 @@ void MatchDetectionSystem::FindChangedChunks() {
   // A run walks only through cells joined to its first: all of them are marked, and the stacks of the cells
   // left alone are neither read nor written.
   _freeKeysHold = true;
-  // The walked cells in the order of the first pass's cells.
-  auto forEachWalked = [this](auto&& visit) { ForEachBit(_walked, visit); };
-  // With the masks, the marking has worked out which cells join their neighbours.
-  auto mayJoin = [this](const std::vector<std::uint64_t>& joins, std::uint32_t i) {
-    return !_maskPass || ((joins[_passBits[i] >> 6] >> (_passBits[i] & 63)) & 1) != 0;
-  };
   const std::int32_t maxWidth = SlotContainer->CurrentRegionMaxWidth;
   const std::int32_t maxHeight = SlotContainer->CurrentRegionMaxHeight;
-  // With the masks, this step's first pass has set every region cell's key in them, and a run stays in the
-  // region: the runs read the keys there.
-  const std::uint8_t* maskedKeys = _maskPass ? _maskedKeys.data() : nullptr;
+  const PassCell* passCells = _passCells.data();
   const std::uint32_t* chunkOf = _chunkOf.data();
-  forEachWalked([&](std::uint32_t i) {
-    const Slot& slot = *_passCells[i].slot;
+  // With the masks, the marking has worked out which cells join their neighbours, and this step's first pass
+  // has set every region cell's key in them; a run stays in the region, so the runs read the keys there.
+  const bool masks = _maskPass;
+  const std::uint32_t* passBits = _passBits.data();
+  const std::uint64_t* joinsRight = _joinsRight.data();
+  const std::uint64_t* joinsTop = _joinsTop.data();
+  const std::uint8_t* maskedKeys = _maskedKeys.data();
+  // The walked cells in the order of the first pass's cells.
+  ForEachBit(_walked, [&](std::uint32_t i) {
+    const PassCell& cell = passCells[i];
+    const Slot& slot = *cell.slot;
     ItemStack* stack = slot.CurrentItemStack.get();
     if (!stack) return;
-    const std::uint32_t at = _passCells[i].at;
+    const std::uint32_t at = cell.at;
     // Every walked stack is cleared before anything is written to it: here, or by the first run to reach it.
     if (chunkOf[at] == 0) ClearCounts(*stack);
-    if (slot.Coord.x < maxWidth && mayJoin(_joinsRight, i)) {
-      if (maskedKeys)
-        FindLinearChunkOnKeys(at, Side::Right, VisitedHorizontally, maskedKeys);
-      else
-        FindLinearChunk(at, Side::Right, VisitedHorizontally);
+    const bool toRight = slot.Coord.x < maxWidth, toTop = slot.Coord.y < maxHeight;
+    if (!masks) {
+      if (toRight) FindLinearChunk(at, Side::Right, VisitedHorizontally);
+      if (toTop) FindLinearChunk(at, Side::Top, VisitedVertically);
+      return;
     }
-    if (slot.Coord.y < maxHeight && mayJoin(_joinsTop, i)) {
-      if (maskedKeys)
-        FindLinearChunkOnKeys(at, Side::Top, VisitedVertically, maskedKeys);
-      else
-        FindLinearChunk(at, Side::Top, VisitedVertically);
-    }
+    const std::uint32_t word = passBits[i] >> 6, shift = passBits[i] & 63;
+    if (toRight && ((joinsRight[word] >> shift) & 1) != 0)
+      FindLinearChunkOnKeys(at, Side::Right, VisitedHorizontally, maskedKeys);
+    if (toTop && ((joinsTop[word] >> shift) & 1) != 0)
+      FindLinearChunkOnKeys(at, Side::Top, VisitedVertically, maskedKeys);
   });
 }
 
@@ -274,7 +289,16 @@ bool MatchDetectionSystem::MayMakePattern() {
     // Only the keys of the cells changed since can differ; the masks answer for the whole region at once.
     const std::uint64_t since = *_keysAsOf;
     bool changed = false;
+    // A cell listed more than once is passed once.
+    if (++_passNumber == 0) {
+      std::fill(_testedInPass.begin(), _testedInPass.end(), 0);
+      _passNumber = 1;
+    }
+    std::uint32_t* tested = _testedInPass.data();
+    const std::uint32_t number = _passNumber;
     auto pass = [&](std::uint32_t i) {
+      if (tested[i] == number) return;
+      tested[i] = number;
       if (revisions[i]->Value() <= since) return;
       ListAsChanged(i);
       changed = PassMaskedCell(i) || changed;
@@ -369,12 +393,14 @@ bool MatchDetectionSystem::ListedPassCells(Visit&& visit) {
   }
   const std::int32_t* passCellOf = _passCellOf.data();
   const auto width = static_cast<std::uint32_t>(_plannedWidth);
+  const auto height = static_cast<std::uint32_t>(_plannedHeight);
   auto visitListed = [&](const std::vector<std::uint32_t>& tags) {
     for (const std::uint32_t tag : tags) {
       const Int2 coord = Slot::CoordOfChangeListTag(tag);
-      if (coord.x < 0 || coord.y < 0 || coord.x >= _plannedWidth || coord.y >= _plannedHeight) continue;
-      const std::int32_t at = passCellOf[static_cast<std::uint32_t>(coord.y) * width + static_cast<std::uint32_t>(coord.x)];
-      if (at >= 0) visit(static_cast<std::uint32_t>(at));
+      // A negative coordinate reads as a large one.
+      const auto x = static_cast<std::uint32_t>(coord.x), y = static_cast<std::uint32_t>(coord.y);
+      if (x >= width || y >= height) continue;
+      if (const std::int32_t at = passCellOf[y * width + x]; at >= 0) visit(static_cast<std::uint32_t>(at));
     }
   };
   if (taken) visitListed(*taken);
@@ -384,21 +410,21 @@ bool MatchDetectionSystem::ListedPassCells(Visit&& visit) {
 
 bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
   const PassCell& cell = _passCells[passCell];
-  const std::uint8_t key = KeyOf(cell.at);
-  if (std::uint8_t& held = _maskedKeys[cell.at]; held != key) {
-    _keyMasks.MoveBit(_passBits[passCell], held, key);
+  const std::uint32_t at = cell.at;
+  const std::uint8_t key = KeyOf(at);
+  const std::uint32_t bit = _passBits[passCell];
+  if (std::uint8_t& held = _maskedKeys[at]; held != key) {
+    _keyMasks.MoveBit(bit, held, key);
     held = key;
   }
-  const ItemStack* stack = cell.slot->CurrentItemStack.get();
-  return SetMaskedKey(passCell, stack && stack->IsFullyFree() ? key : static_cast<std::uint8_t>(NotMatching));
-}
-
-bool MatchDetectionSystem::SetMaskedKey(std::uint32_t passCell, std::uint8_t key) {
-  const std::uint32_t at = _passCells[passCell].at;
+  // A cell that matches nothing is left out whatever its locks.
+  std::uint8_t freeKey = NotMatching;
+  if (key != NotMatching)
+    if (const ItemStack* stack = cell.slot->CurrentItemStack.get(); stack && stack->IsFullyFree()) freeKey = key;
   std::uint8_t& held = _freeKeys[at];
-  if (held == key) return false;
-  _startMasks.MoveBit(_passBits[passCell], held, key);
-  held = key;
+  if (held == freeKey) return false;
+  _startMasks.MoveBit(bit, held, freeKey);
+  held = freeKey;
   return true;
 }
 
@@ -412,6 +438,7 @@ void MatchDetectionSystem::FindStarter() {
 }
 
 void MatchDetectionSystem::PlanFirstPass() {
+  ++_plansMade;
   _passPlanned = true;
   _readsOnlyTrackedCells = false;
   _passRegionData = Slots->data();
@@ -463,6 +490,9 @@ void MatchDetectionSystem::PlanFirstPass() {
   _spreadMask.assign(_regionMask.size(), 0);
   _joinsRight.assign(_regionMask.size(), 0);
   _joinsTop.assign(_regionMask.size(), 0);
+  _lastJoinsRight.assign(_regionMask.size(), 0);
+  _lastJoinsTop.assign(_regionMask.size(), 0);
+  _changedMask.assign(_regionMask.size(), 0);
   _passBits.clear();
   _passCellOfBit.assign(_regionMask.size() * 64, 0);
   for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
@@ -532,9 +562,7 @@ std::uint32_t MatchDetectionSystem::CellOf(const Slot* slot) const {
          static_cast<std::uint32_t>(slot->Coord.x);
 }
 
-bool MatchDetectionSystem::ReadsOnlyTrackedCells() {
-  if (_readsOnlyTrackedCells && _passPlanned && _passRegionData == Slots->data() && _passRegionSize == Slots->size())
-    return true;
+bool MatchDetectionSystem::FindWhetherReadsOnlyTrackedCells() {
   const BoardRevision* tracked = &SlotContainer->Revision();
   for (const Slot* slot : *Slots) {
     if (slot->Revision() != tracked) return false;
@@ -547,7 +575,7 @@ bool MatchDetectionSystem::ReadsOnlyTrackedCells() {
 
 void MatchDetectionSystem::ClearItemStacksMatchingData() {
   for (Slot* slot : *Slots)
-    if (slot->CurrentItemStack) slot->CurrentItemStack->ClearMatchingData();
+    if (slot->CurrentItemStack) ClearCounts(*slot->CurrentItemStack);
 }
 
 void MatchDetectionSystem::FindChunks() {
@@ -633,7 +661,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
   return itemStack.LockState.IsFreeOrLockedBy(LockCause::Gravity);
 }
 
-void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
+[[gnu::flatten]] void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_t count, Side side) {
   if (count == 0) return;
   const std::uint32_t id = NewChunk();
   const std::uint32_t mark = id + 1;
@@ -643,12 +671,16 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
   const std::size_t sideAt = side == Side::Top ? 0 : 1, mirrorAt = side == Side::Top ? 3 : 2;
   const std::uint32_t* steps = Steps(side);
   std::uint32_t* chunkOf = _chunkOf.data();
+  Slot* const* cellSlots = _cellSlots.data();
+  const std::uint8_t* freeKeys = _freeKeys.data();
+  const std::uint32_t noCell = _noCell;
   const bool freeKeysHold = _freeKeysHold;
   // Whether a stack of the chunk is locked, read as the stacks join it.
   bool locked = false;
   std::uint32_t current = cell;
-  for (std::int32_t i = 0; i <= count && current != _noCell; ++i, current = steps[2 * current]) {
-    if (const std::uint32_t in = chunkOf[current]; in != 0 && in != mark) {
+  for (std::int32_t i = 0; i <= count && current != noCell; ++i, current = steps[2 * current]) {
+    std::uint32_t in = chunkOf[current];
+    if (in != 0 && in != mark) {
       // The stack already belongs to a crossing run: that chunk joins this one, its stacks first.
       Chunk& joined = _chunks[in - 1];
       for (std::uint32_t member : joined.cells) {
@@ -662,14 +694,16 @@ void MatchDetectionSystem::SetStacksMatchingData(std::uint32_t cell, std::int32_
         joined.recorded = false;
         std::erase(_recorded, in - 1);
       }
+      // The cell was one of the joined chunk's.
+      in = mark;
     }
-    ItemStack& stack = *_cellSlots[current]->CurrentItemStack;
-    if (const std::uint32_t in = chunkOf[current]; in != mark) {
+    ItemStack& stack = *cellSlots[current]->CurrentItemStack;
+    if (in != mark) {
       // A walked stack no run has reached yet may still hold counts of an earlier detection.
       if (freeKeysHold && in == 0) ClearCounts(stack);
       chunkOf[current] = mark;
       chunk.cells.push_back(current);
-      locked = locked || (freeKeysHold ? _freeKeys[current] == NotMatching : !stack.IsFullyFree());
+      locked = locked || (freeKeysHold ? freeKeys[current] == NotMatching : !stack.IsFullyFree());
     }
     SideMap<std::int32_t>& counts = stack.CountOfCurrentMatchingAdjacents;
     SideMap<std::int32_t>::Entry* entries = counts.begin();

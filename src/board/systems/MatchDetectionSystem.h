@@ -144,7 +144,12 @@ class MatchDetectionSystem : public GameplaySystem {
   void PlanFirstPass();
   // Every cell the detection may read (the region's cells and their neighbours to the Right and the Top)
   // follows the container's revision. A cell once tracked stays tracked, so a yes is kept for the region list.
-  bool ReadsOnlyTrackedCells();
+  bool ReadsOnlyTrackedCells() {
+    return (_readsOnlyTrackedCells && _passPlanned && _passRegionData == Slots->data() &&
+            _passRegionSize == Slots->size()) ||
+           FindWhetherReadsOnlyTrackedCells();
+  }
+  bool FindWhetherReadsOnlyTrackedCells();
   void ClearItemStacksMatchingData();
   void FindChunks();
   // Marks in _walked the first pass's cells of every chunk that may differ from the last detection's: the cells
@@ -250,8 +255,6 @@ class MatchDetectionSystem : public GameplaySystem {
   bool _maskPass = false;
   MatchStartMasks _startMasks;
   bool _masksStartPattern = false;
-  // Sets the first-pass key of the cell in _freeKeys and the masks; false when it was the key already.
-  bool SetMaskedKey(std::uint32_t passCell, std::uint8_t key);
   // With the masks, the first pass also keeps every region cell's key (fully free or not) in masks of their
   // own, which the marking of changed chunks spreads through: per board cell, the key they hold for it; the
   // region's cells; per first-pass cell its bit and per bit its first-pass cell; and the marks being spread.
@@ -262,10 +265,17 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint32_t> _passCellOfBit;
   std::vector<std::uint64_t> _spreadMask;
   // The cells that may join their Right neighbour, and their Top one, in a detection with the masks: a run
-  // from any other cell that way ends where it starts.
+  // from any other cell that way ends where it starts. Kept until the next detection, whose marking reads them
+  // (as _lastJoinsRight and _lastJoinsTop) beside its own; and the changed cells it marks from.
   std::vector<std::uint64_t> _joinsRight;
   std::vector<std::uint64_t> _joinsTop;
-  // The first pass of a cell with the masks: its key in both, its first-pass key returned changed or not.
+  std::vector<std::uint64_t> _lastJoinsRight;
+  std::vector<std::uint64_t> _lastJoinsTop;
+  std::vector<std::uint64_t> _changedMask;
+  // How many times the first pass was planned.
+  std::uint32_t _plansMade = 0;
+  // The first pass of a cell with the masks: its key in both (its first-pass key in _freeKeys too), and whether
+  // its first-pass key changed.
   bool PassMaskedCell(std::uint32_t passCell);
   // Per board cell, its key and the cell's revision it was worked out at (NoRevision when the cell does not
   // follow the board's count, whose key is worked out at every look).

@@ -145,7 +145,7 @@ static_assert(
 
 // The stack's matching count for the side (0 when it has none): detection leaves the four straight sides in
 // the order Top, Right, Left, Bottom, where they are read at their place.
-inline std::int32_t CountOn(const ItemStack& itemStack, Side side) {
+[[gnu::always_inline]] inline std::int32_t CountOn(const ItemStack& itemStack, Side side) {
   const SideMap<std::int32_t>& counts = itemStack.CountOfCurrentMatchingAdjacents;
   const SideMap<std::int32_t>::Entry* entries = counts.begin();
   constexpr std::array<std::int8_t, 8> place{1, -1, 0, -1, 2, -1, 3, -1};
@@ -175,7 +175,7 @@ Slot* Reach(Slot& from, const Walk& walk, Side side) {
   return slot;
 }
 
-bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Side side) {
+[[gnu::always_inline]] inline bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Side side) {
   const ItemStack* target = &itemStack;
   if (requirement.at.count != 0) {
     const Slot* at = Reach(slot, requirement.at, side);
@@ -207,9 +207,38 @@ std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<Ite
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(std::span<ItemStack* const> chunk,
                                                                         PatternType patternType) {
+  // Most stacks make no shape of the kind: they are passed over without a call.
   for (ItemStack* itemStack : chunk)
-    if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
+    if (itemStack && itemStack->ParentSlot() && MayMakeShape(*itemStack, patternType))
+      if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
   return nullptr;
+}
+
+[[gnu::always_inline]] inline bool MatchPatternHandler::MayMakeShape(ItemStack& itemStack, PatternType patternType) {
+  Slot& slot = *itemStack.ParentSlot();
+  if (patternType == PatternType::PaperPlane) return HoldsAt(patternType, itemStack, slot, Side::Right);
+  const auto kind = static_cast<std::int32_t>(patternType);
+  const std::int32_t least =
+      kind >= 0 && kind <= EnumTraits<PatternType>::Max ? LeastCounts[static_cast<std::size_t>(kind)] : 0;
+  for (const auto& entry : itemStack.CountOfCurrentMatchingAdjacents)
+    if (entry.value >= least && HoldsAt(patternType, itemStack, slot, entry.key)) return true;
+  return false;
+}
+
+[[gnu::always_inline]] inline bool MatchPatternHandler::HoldsAt(PatternType kind, ItemStack& itemStack, Slot& slot,
+                                                                Side side) {
+  const auto at = static_cast<std::size_t>(kind);
+  if (at >= ShapesOfKind.size()) return false;
+  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i)
+    if (ConditionsHold(Shapes[i], itemStack, slot, side)) return true;
+  return false;
+}
+
+[[gnu::always_inline]] inline bool MatchPatternHandler::ConditionsHold(const Shape& shape, ItemStack& itemStack,
+                                                                       Slot& slot, Side side) {
+  for (const Requirement& condition : shape.conditions)
+    if (!Holds(condition, itemStack, slot, side)) return false;
+  return true;
 }
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInItemStackMatchingAdjacents(
@@ -247,18 +276,10 @@ std::shared_ptr<Pattern> MatchPatternHandler::LookForShapes(PatternType kind, It
                                                             Side side) {
   const auto at = static_cast<std::size_t>(kind);
   if (at >= ShapesOfKind.size()) return nullptr;
-  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i) {
-    const Shape& shape = Shapes[i];
+  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i)
     // Most tries fail on a condition: those are told apart here, before the pieces are gathered.
-    bool holds = true;
-    for (const Requirement& condition : shape.conditions)
-      if (!Holds(condition, itemStack, slot, side)) {
-        holds = false;
-        break;
-      }
-    if (holds)
-      if (auto pattern = TryShape(shape, itemStack, slot, side)) return pattern;
-  }
+    if (ConditionsHold(Shapes[i], itemStack, slot, side))
+      if (auto pattern = TryShape(Shapes[i], itemStack, slot, side)) return pattern;
   return nullptr;
 }
 
@@ -351,9 +372,8 @@ std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternT
   return *reusable;
 }
 
-void MatchPatternHandler::RecyclePatterns() {
+void MatchPatternHandler::RecycleHandedOut() {
   // A pattern let go of holds no pieces until it is handed out again: only those handed out are looked at.
-  if (_handedOut.empty()) return;
   std::erase_if(_handedOut, [this](std::size_t at) {
     const std::shared_ptr<Pattern>& pattern = _patterns[at];
     if (!IsUnused(pattern)) return false;

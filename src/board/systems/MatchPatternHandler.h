@@ -53,12 +53,20 @@ class MatchPatternHandler {
   std::shared_ptr<Pattern> CreatePattern(PatternType patternType, Slot* keyNode,
                                          const Pattern::ItemStackList& mainNodes);
   // Lets go of the pieces of every pattern nobody holds any more; match detection calls it once per frame.
-  void RecyclePatterns();
+  void RecyclePatterns() {
+    if (!_handedOut.empty()) RecycleHandedOut();
+  }
 
  private:
   std::shared_ptr<Pattern> LookForShapes(PatternType kind, ItemStack& itemStack, Slot& slot, Side side);
+  // Whether the conditions of a shape of the kind hold at the stack, on any side it is tried on (the stack has a
+  // slot); a stack where none holds makes no pattern of the kind. And the same at one side, and for one shape.
+  static bool MayMakeShape(ItemStack& itemStack, PatternType patternType);
+  static bool HoldsAt(PatternType kind, ItemStack& itemStack, Slot& slot, Side side);
+  static bool ConditionsHold(const Shape& shape, ItemStack& itemStack, Slot& slot, Side side);
   std::shared_ptr<Pattern> TryShape(const Shape& shape, ItemStack& itemStack, Slot& slot, Side side);
   void AddMatchingNeighbours(std::size_t piecesToWalk);
+  void RecycleHandedOut();
 
   static bool IsUnused(const std::shared_ptr<Pattern>& pattern) {
     return pattern.use_count() == 1 && pattern->itemStacks.use_count() == 1;

@@ -78,6 +78,28 @@ class MatchStartMasks {
               const std::uint64_t* top) const {
     OfWords([&]<std::size_t N>() { Spread<N>(cells, region, right, top); });
   }
+  // Adds to `cells` every cell joined to one of them through neighbours that join, as `right` and `top` tell.
+  void Grow(std::uint64_t* cells, const std::uint64_t* right, const std::uint64_t* top) const {
+    OfWords([&]<std::size_t N>() {
+      Mask<N> marked = Load<N>(cells);
+      Grow<N>(marked, Load<N>(right), Load<N>(top));
+      for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
+    });
+  }
+  // Adds to `out` the cells beside a cell of `cells` that join it, as `right` and `top` tell.
+  void AddJoinedNeighbours(const std::uint64_t* cells, const std::uint64_t* right, const std::uint64_t* top,
+                           std::uint64_t* out) const {
+    OfWords([&]<std::size_t N>() {
+      const Mask<N> from = Load<N>(cells), r = Load<N>(right), t = Load<N>(top);
+      Mask<N> fromRight, fromTop;
+      for (std::size_t w = 0; w < N; ++w) {
+        fromRight[w] = from[w] & r[w];
+        fromTop[w] = from[w] & t[w];
+      }
+      const Mask<N> a = Before(fromRight, 1), b = After(from, 1), c = Before(fromTop, _row), d = After(from, _row);
+      for (std::size_t w = 0; w < N; ++w) out[w] |= a[w] | (r[w] & b[w]) | c[w] | (t[w] & d[w]);
+    });
+  }
 
   bool AnyCellStartsPattern() const {
     bool found = false;
@@ -183,6 +205,12 @@ class MatchStartMasks {
       const Mask<N> a = After(marked, 1), b = Before(marked, 1), c = After(marked, _row), d = Before(marked, _row);
       for (std::size_t w = 0; w < N; ++w) marked[w] |= (a[w] | b[w] | c[w] | d[w]) & inRegion[w];
     }
+    Grow<N>(marked, right, top);
+    for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
+  }
+
+  template <std::size_t N>
+  void Grow(Mask<N>& marked, const Mask<N>& right, const Mask<N>& top) const {
     for (;;) {
       Mask<N> rightMarked, topMarked;
       for (std::size_t w = 0; w < N; ++w) {
@@ -199,7 +227,6 @@ class MatchStartMasks {
       }
       if (grown == 0) break;
     }
-    for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
   }
 
   template <std::size_t N>

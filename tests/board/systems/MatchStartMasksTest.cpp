@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tilvane::board {
@@ -112,7 +113,7 @@ std::vector<bool> SpreadFrom(const std::vector<bool>& seeds, const std::vector<b
   return marked;
 }
 
-TEST(MatchStartMasksTest, ASpreadMarksWhatAWalkFromCellToJoinedCellMarks) {
+TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMarks) {
   std::mt19937 random(11);
   for (const auto& [width, height] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
            {1, 7}, {6, 1}, {8, 8}, {9, 9}, {12, 10}, {21, 22}}) {
@@ -144,11 +145,34 @@ TEST(MatchStartMasksTest, ASpreadMarksWhatAWalkFromCellToJoinedCellMarks) {
       }
       std::vector<std::uint64_t> right(masks.Words()), top(masks.Words());
       masks.Joins(right.data(), top.data());
+      const std::vector<std::uint64_t> seedMask = spread;
       masks.Spread(spread.data(), regionMask.data(), right.data(), top.data());
+      auto marks = [&masks](const std::vector<std::uint64_t>& mask, std::uint32_t cell) {
+        return ((mask[masks.BitOf(cell) >> 6] >> (masks.BitOf(cell) & 63)) & 1) != 0;
+      };
       const std::vector<bool> expected = SpreadFrom(seeds, region, keys, width, height);
       for (std::uint32_t cell = 0; cell < cells; ++cell)
-        ASSERT_EQ(((spread[masks.BitOf(cell) >> 6] >> (masks.BitOf(cell) & 63)) & 1) != 0, expected[cell])
+        ASSERT_EQ(marks(spread, cell), expected[cell])
             << width << "x" << height << ", board " << board << ", cell " << cell;
+      // Without the region step: the seeds' neighbours that join them, then everything joined to the seeds.
+      std::vector<std::uint64_t> joined = seedMask;
+      masks.AddJoinedNeighbours(seedMask.data(), right.data(), top.data(), joined.data());
+      for (std::uint32_t cell = 0; cell < cells; ++cell) {
+        const std::uint32_t x = cell % width, y = cell / width;
+        bool besideJoined = false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          const std::int64_t nx = std::int64_t{x} + dx, ny = std::int64_t{y} + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const auto next = static_cast<std::uint32_t>(ny * width + nx);
+          besideJoined = besideJoined || (seeds[next] && Joins(keys[next], keys[cell]));
+        }
+        ASSERT_EQ(marks(joined, cell), seeds[cell] || besideJoined)
+            << width << "x" << height << ", board " << board << ", cell " << cell;
+      }
+      masks.Grow(joined.data(), right.data(), top.data());
+      const std::vector<bool> closure = SpreadFrom(seeds, std::vector<bool>(cells, false), keys, width, height);
+      for (std::uint32_t cell = 0; cell < cells; ++cell)
+        ASSERT_EQ(marks(joined, cell), closure[cell]) << width << "x" << height << ", grown, cell " << cell;
     }
   }
 }
