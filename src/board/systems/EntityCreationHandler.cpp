@@ -93,8 +93,7 @@ void EntityCreationHandler::CreateItem(const std::shared_ptr<Item>& item, bool h
   }
   _itemFactory->CreateItem(*item);
   _createdObjectsData->Items.push_back(item);
-  _sessionEntityData->CreatedItemTypes.insert(item->Model()->itemType);
-  _sessionEntityData->CreatedItemTypes.insert(item->Model()->parentItemType);
+  NoteCreatedItemType(item->Model()->itemType, item->Model()->parentItemType);
   DetectChangesInItemStackForHint();
   if (handleCompositionData) _itemFactory->SetupItemCompositionData(*item);
 }
@@ -167,6 +166,17 @@ void EntityCreationHandler::DestroyAllItems(ItemStack& itemStack) {
   const ItemStack::ItemList items = itemStack.Items();
   for (const auto& item : items)
     if (item) DestroyItemInItemStack(item.get(), itemStack);
+}
+
+void EntityCreationHandler::NoteCreatedItemType(ItemType itemType, ItemType parentItemType) {
+  // The level's created kinds are only ever added to: a kind this handler added before is there already.
+  const auto bit = [](ItemType type) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(type) + 2); };
+  const std::uint32_t a = bit(itemType), b = bit(parentItemType);
+  const bool small = a < NotedKinds && b < NotedKinds;
+  if (small && _notedItemTypes[a] && _notedItemTypes[b]) return;
+  _sessionEntityData->CreatedItemTypes.insert(itemType);
+  _sessionEntityData->CreatedItemTypes.insert(parentItemType);
+  if (small) _notedItemTypes[a] = _notedItemTypes[b] = true;
 }
 
 void EntityCreationHandler::DetectChangesInItemStackForHint() {

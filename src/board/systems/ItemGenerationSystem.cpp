@@ -12,6 +12,7 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/SideUtil.h"
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/SpineAnimationNames.h"
@@ -75,7 +76,7 @@ void ItemGenerationSystem::SetupGenerators() {
     GeneratorSlotItems& generator = _generators[slot];
     generator.model = model;
     generator.history.reserve(MaxHistory + 1);
-    _generatorSlots.push_back(slot);
+    _generatorSlots.push_back({slot, &generator});
     generator.initialItems = model->initialItems;
     for (const GeneratorItem& entry : model->generatorItems) AddGeneratorItemData(generator, entry);
     for (const ItemGenerationInfo& info : _levelModel->itemsGenerationInfo) {
@@ -110,8 +111,8 @@ void ItemGenerationSystem::Update(float) {
   for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
     std::swap(_generatorSlots[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], _generatorSlots[n - 1]);
   // A generator whose slot still holds a stack makes nothing; most are full in most steps.
-  for (Slot* slot : _generatorSlots)
-    if (!slot->HasItemStack()) TryGenerateItem(*slot);
+  for (const GeneratorSlot& generator : _generatorSlots)
+    if (!generator.slot->HasItemStack()) TryGenerateItem(*generator.slot, *generator.generator);
 }
 
 bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
@@ -120,9 +121,8 @@ bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
   return slot.TopTile()->Model()->canContainItem || _gravityEffectSystem->CalculateCanTileStackFallThrough(slot);
 }
 
-void ItemGenerationSystem::TryGenerateItem(Slot& slot) {
+void ItemGenerationSystem::TryGenerateItem(Slot& slot, GeneratorSlotItems& generator) {
   if (!CanGenerationHappenIn(slot)) return;
-  GeneratorSlotItems& generator = _generators[&slot];
   // Kept from step to step, and let go at the end as a list of the step's own would be.
   ItemList& items = _generatedItems;
   items.clear();
@@ -176,18 +176,12 @@ bool ItemGenerationSystem::IsNotGeneratedRedundant(const GeneratorSlotItems& gen
   return run < _maxNumberOfRepeatingItems;
 }
 
-std::vector<GeneratorItem> ItemGenerationSystem::GetAvailableItemsConsideringRedundancy(
-    const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
-  std::vector<GeneratorItem> available;
-  available.reserve(entries.size());
-  for (const GeneratorItem& entry : entries)
-    if (IsNotGeneratedRedundant(generator, entry.itemType)) available.push_back(entry);
-  return available;
-}
-
 const GeneratorItem& ItemGenerationSystem::GetGeneratorItemConsideringRedundancy(
     const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
-  const std::vector<GeneratorItem> available = GetAvailableItemsConsideringRedundancy(generator, entries);
+  std::vector<GeneratorItem>& available = _availableItems;
+  available.clear();
+  for (const GeneratorItem& entry : entries)
+    if (IsNotGeneratedRedundant(generator, entry.itemType)) available.push_back(entry);
   if (available.empty()) return app::Utils::Random(entries);
   const GeneratorItem& chosen = app::Utils::Random(available);
   for (const GeneratorItem& entry : entries)
@@ -225,7 +219,7 @@ void ItemGenerationSystem::AddItemToGenerate(GeneratorSlotItems& generator, cons
   if (!model) return;
   const std::int32_t layer = entry.layer < 1 || model->hasSecondaryLayer ? model->layer : entry.layer;
   const std::int32_t secondaryLayer = model->hasSecondaryLayer ? entry.layer : model->layer;
-  items.push_back(std::make_shared<Item>(*model, layer, secondaryLayer));
+  items.push_back(MakePooled<Item>(*model, layer, secondaryLayer));
   _specialItemTracker->TryIncrementItemAmount(model->parentItemType);
   UpdateSlotHistory(generator, customItemTypeForHistory == ItemType::None ? model->itemType : customItemTypeForHistory);
 }
@@ -236,6 +230,8 @@ void ItemGenerationSystem::UpdateSlotHistory(GeneratorSlotItems& generator, Item
 }
 
 void ItemGenerationSystem::CheckGeneratedItems(ItemList& items) {
+  // An add-on and an item that refuses it are two items at least.
+  if (items.size() < 2) return;
   auto isAddOn = [](const std::shared_ptr<Item>& item) { return item->Model()->isItemAddOn; };
   const bool hasAddOn = std::any_of(items.begin(), items.end(), isAddOn);
   const bool hasRefusingItem = std::any_of(items.begin(), items.end(), [](const std::shared_ptr<Item>& item) {

@@ -76,7 +76,7 @@ class ItemGenerationSystem : public GameplaySystem {
 
   void SetupGenerators();
   void AddGeneratorItemData(GeneratorSlotItems& generator, const GeneratorItem& entry);
-  void TryGenerateItem(Slot& slot);
+  void TryGenerateItem(Slot& slot, GeneratorSlotItems& generator);
   bool TryGenerateInitialItem(GeneratorSlotItems& generator, ItemList& items);
   bool TryGenerateSpecialItem(GeneratorSlotItems& generator, ItemList& items);
   void TryGenerateDefaultItem(GeneratorSlotItems& generator, ItemList& items);
@@ -84,8 +84,6 @@ class ItemGenerationSystem : public GameplaySystem {
                          ItemType customItemTypeForHistory = ItemType::None);
   static void CheckGeneratedItems(ItemList& items);
   void GenerateItems(Slot& slot, const ItemList& items);
-  std::vector<GeneratorItem> GetAvailableItemsConsideringRedundancy(const GeneratorSlotItems& generator,
-                                                                    const std::vector<GeneratorItem>& entries) const;
   const GeneratorItem& GetGeneratorItemConsideringRedundancy(const GeneratorSlotItems& generator,
                                                              const std::vector<GeneratorItem>& entries) const;
   bool IsGenerationConditionSatisfied(const GeneratorSlotItems& generator, ItemType itemType);
@@ -110,7 +108,12 @@ class ItemGenerationSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   ItemGenerationData* _itemGenerationData = nullptr;
 
-  std::vector<Slot*> _generatorSlots;
+  // The generator slots in this step's order, each with what it produces (kept in _generators).
+  struct GeneratorSlot {
+    Slot* slot;
+    GeneratorSlotItems* generator;
+  };
+  std::vector<GeneratorSlot> _generatorSlots;
   std::unordered_map<Slot*, GeneratorSlotItems> _generators;
   std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
   // The models the catalogue gave for a kind in a colour (none: as it is) without a draw of its own.
@@ -122,6 +125,8 @@ class ItemGenerationSystem : public GameplaySystem {
   std::vector<KnownItemModel> _knownModels;
   // The items of the stack being generated.
   ItemList _generatedItems;
+  // The entries a generator may repeat without making a run too long, worked out when it needs them.
+  mutable std::vector<GeneratorItem> _availableItems;
   std::int32_t _maxNumberOfRepeatingItems = 1;
   core::RandomGenerator _random;
 };

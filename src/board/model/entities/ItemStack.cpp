@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Slot.h"
 
 namespace tilvane::board {
@@ -42,7 +43,7 @@ SideMap<std::int32_t> ItemStack::FreshMatchingCounts() {
   return fresh;
 }
 
-std::shared_ptr<ItemStack> ItemStack::CreateItemStack() { return std::make_shared<ItemStack>(Token{}); }
+std::shared_ptr<ItemStack> ItemStack::CreateItemStack() { return MakePooled<ItemStack>(Token{}); }
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const std::vector<CustomItemData>& customItemData,
                                                       std::span<const ItemModel* const> items) {
@@ -89,7 +90,7 @@ std::shared_ptr<Item> ItemStack::AddItem(const ItemModel& itemModel, const Custo
 
 std::shared_ptr<Item> ItemStack::AddItem(const ItemModel& itemModel, Side direction, std::int32_t layer,
                                          std::int32_t secondaryLayer) {
-  auto item = std::make_shared<Item>(this, itemModel, nullptr, CompositionData{}, direction, layer, secondaryLayer);
+  auto item = MakePooled<Item>(this, itemModel, nullptr, CompositionData{}, direction, layer, secondaryLayer);
   AddItem(item);
   return item;
 }
@@ -106,8 +107,8 @@ std::shared_ptr<Item> ItemStack::AddSlaveItem(Item& masterItem) {
   data.IsSlave = true;
   data.Master = masterItem.weak_from_this();
   const ItemModel& model = *masterItem.Model();
-  auto item = std::make_shared<Item>(this, model, masterItem.Facade, std::move(data), Side::Null, model.layer,
-                                     model.secondaryLayer);
+  auto item = MakePooled<Item>(this, model, masterItem.Facade, std::move(data), Side::Null, model.layer,
+                               model.secondaryLayer);
   AddItem(item);
   return item;
 }
