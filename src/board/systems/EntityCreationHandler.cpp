@@ -70,6 +70,11 @@ void EntityCreationHandler::SetupItemStack(const std::shared_ptr<ItemStack>& ite
 void EntityCreationHandler::CreateItemsOfStack(ItemStack& itemStack) {
   // A copy: a view's set-up may change the stack's list. A stack holds few items, so they are kept on the stack.
   const ItemStack::ItemList& listed = itemStack.Items();
+  if (listed.size() == 1) {
+    const std::shared_ptr<Item> only = listed.front();
+    if (only) CreateItem(only, false);
+    return;
+  }
   constexpr std::size_t Kept = 4;
   if (listed.size() > Kept) {
     const ItemStack::ItemList items = listed;

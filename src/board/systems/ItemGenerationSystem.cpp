@@ -75,7 +75,6 @@ void ItemGenerationSystem::SetupGenerators() {
     if (!model) continue;
     GeneratorSlotItems& generator = _generators[slot];
     generator.model = model;
-    generator.history.reserve(MaxHistory + 1);
     _generatorSlots.push_back({slot, &generator});
     generator.initialItems = model->initialItems;
     for (const GeneratorItem& entry : model->generatorItems) AddGeneratorItemData(generator, entry);
@@ -128,7 +127,7 @@ void ItemGenerationSystem::TryGenerateItem(Slot& slot, GeneratorSlotItems& gener
   items.clear();
   if (!TryGenerateInitialItem(generator, items) && !TryGenerateSpecialItem(generator, items))
     TryGenerateDefaultItem(generator, items);
-  CheckGeneratedItems(items);
+  if (items.size() > 1) CheckGeneratedItems(items);
   if (!items.empty()) GenerateItems(slot, items);
   HandleVisualGenerator(slot, generator);
   items.clear();
@@ -225,13 +224,10 @@ void ItemGenerationSystem::AddItemToGenerate(GeneratorSlotItems& generator, cons
 }
 
 void ItemGenerationSystem::UpdateSlotHistory(GeneratorSlotItems& generator, ItemType itemType) {
-  generator.history.insert(generator.history.begin(), itemType);
-  if (generator.history.size() > MaxHistory) generator.history.pop_back();
+  generator.history.Add(itemType);
 }
 
 void ItemGenerationSystem::CheckGeneratedItems(ItemList& items) {
-  // An add-on and an item that refuses it are two items at least.
-  if (items.size() < 2) return;
   auto isAddOn = [](const std::shared_ptr<Item>& item) { return item->Model()->isItemAddOn; };
   const bool hasAddOn = std::any_of(items.begin(), items.end(), isAddOn);
   const bool hasRefusingItem = std::any_of(items.begin(), items.end(), [](const std::shared_ptr<Item>& item) {

@@ -8,6 +8,8 @@
 // refills repeatable (SeedRandom for tests and replays). When every candidate has reached the repetition limit (a
 // one-colour level, say) the unfiltered list is used, so a generator never stalls.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -70,7 +72,18 @@ class ItemGenerationSystem : public GameplaySystem {
     std::vector<GeneratorItem> specialItems;
     std::vector<GeneratorItem> defaultItems;
     std::int32_t weight = 0;
-    std::vector<ItemType> history;
+    // The newest kinds made, newest first.
+    struct History {
+      std::array<ItemType, MaxHistory> kinds{};
+      std::size_t count = 0;
+      const ItemType* begin() const { return kinds.data(); }
+      const ItemType* end() const { return kinds.data() + count; }
+      void Add(ItemType itemType) {
+        if (count < MaxHistory) ++count;
+        for (std::size_t i = count - 1; i > 0; --i) kinds[i] = kinds[i - 1];
+        kinds[0] = itemType;
+      }
+    } history;
   };
   using ItemList = std::vector<std::shared_ptr<Item>>;
 
@@ -82,6 +95,7 @@ class ItemGenerationSystem : public GameplaySystem {
   void TryGenerateDefaultItem(GeneratorSlotItems& generator, ItemList& items);
   void AddItemToGenerate(GeneratorSlotItems& generator, const GeneratorItem& entry, ItemList& items,
                          ItemType customItemTypeForHistory = ItemType::None);
+  // An add-on and an item that refuses it: the add-on goes. Asked only of two items or more.
   static void CheckGeneratedItems(ItemList& items);
   void GenerateItems(Slot& slot, const ItemList& items);
   const GeneratorItem& GetGeneratorItemConsideringRedundancy(const GeneratorSlotItems& generator,
