@@ -179,9 +179,13 @@ void EntityCreationHandler::NoteCreatedItemType(ItemType itemType, ItemType pare
   const std::uint32_t a = bit(itemType), b = bit(parentItemType);
   const bool small = a < NotedKinds && b < NotedKinds;
   if (small && _notedItemTypes[a] && _notedItemTypes[b]) return;
+  ListCreatedItemType(itemType, parentItemType);
+  if (small) _notedItemTypes[a] = _notedItemTypes[b] = true;
+}
+
+void EntityCreationHandler::ListCreatedItemType(ItemType itemType, ItemType parentItemType) {
   _sessionEntityData->CreatedItemTypes.insert(itemType);
   _sessionEntityData->CreatedItemTypes.insert(parentItemType);
-  if (small) _notedItemTypes[a] = _notedItemTypes[b] = true;
 }
 
 void EntityCreationHandler::DetectChangesInItemStackForHint() {

@@ -82,6 +82,7 @@ class EntityCreationHandler : public di::IInitializable {
 
  private:
   void NoteCreatedItemType(ItemType itemType, ItemType parentItemType);
+  [[gnu::noinline]] void ListCreatedItemType(ItemType itemType, ItemType parentItemType);
 
   FrameDataContainer* _frameDataContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
