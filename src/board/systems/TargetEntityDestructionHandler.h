@@ -2,6 +2,7 @@
 // destruction pass at most as many entities fly to a goal as the goal still lacks, counting the ones already sent
 // in that pass; the rest are left to the next handler. Attachments are never goals.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -62,6 +62,7 @@ std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const std::vector<CustomIt
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(std::span<const ItemModel* const> items) {
   auto stack = CreateItemStack();
+  stack->_items.reserve(items.size());
   for (const ItemModel* model : items)
     if (model) stack->AddItem(*model);
   return stack;
@@ -69,6 +70,7 @@ std::shared_ptr<ItemStack> ItemStack::CreateItemStack(std::span<const ItemModel*
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const ItemList& items) {
   auto stack = CreateItemStack();
+  stack->_items.reserve(items.size());
   for (const auto& item : items) {
     stack->AddItem(item);
     if (item) item->SetParent(stack.get());
