@@ -16,15 +16,14 @@ void DefaultDestructionPresentationHandler::Inject(di::Injector& in) {
 
 void DefaultDestructionPresentationHandler::Destroy(const board::ItemDestructionData& itemDestructionData,
                                                     std::function<void(const std::shared_ptr<board::Item>&)> onComplete) {
-  const std::shared_ptr<board::Item> item = itemDestructionData.Item;
-  auto disposeItem = [item] { item->Dispose(); };
+  std::shared_ptr<board::Item> item = itemDestructionData.Item;
   if (itemDestructionData.ShouldMove)
-    _explosiveItemBeadGatheringPresentationHandler->HandleItemMovement(itemDestructionData, disposeItem, false);
+    _explosiveItemBeadGatheringPresentationHandler->HandleItemMovement(itemDestructionData, [item] { item->Dispose(); },
+                                                                       false);
   else
-    _entityDestructionPresentationHandler->Destroy(itemDestructionData, disposeItem);
-  _coroutineHandler->ActionAfterDelay(_animationsConfig->itemHitDelay, [item, onComplete = std::move(onComplete)] {
-    if (onComplete) onComplete(item);
-  });
+    _entityDestructionPresentationHandler->DestroyAndDispose(itemDestructionData);
+  EntityDestructionPresentationHandler::CompleteAfter(*_coroutineHandler, _animationsConfig->itemHitDelay,
+                                                      std::move(item), std::move(onComplete));
 }
 
 void DefaultDestructionPresentationHandler::Destroy(const std::shared_ptr<board::Tile>& tile,

@@ -1,6 +1,8 @@
 #include "board_view/EntityDestructionPresentationHandler.h"
 
+#include "app/services/CoroutineHandler.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/SlotAttachment.h"
 #include "board/model/entities/Tile.h"
@@ -30,6 +32,38 @@ void EntityDestructionPresentationHandler::Destroy(const board::ItemDestructionD
                                                    board::Action onComplete) {
   const board::Item& item = *itemDestructionData.Item;
   PlayExplosionEffect(item.GetEntityStrategy(), item.GetEntityFacade(), std::move(onComplete));
+}
+
+void EntityDestructionPresentationHandler::DestroyAndDispose(const board::ItemDestructionData& itemDestructionData) {
+  const std::shared_ptr<board::Item>& item = itemDestructionData.Item;
+  board::IEntityStrategy* strategy = item->GetEntityStrategy();
+  board::EntityFacade* facade = item->GetEntityFacade();
+  if (strategy)
+    strategy->PlayExplosionEffect([item] { item->Dispose(); });
+  else
+    item->Dispose();
+  EntityParticleSystemController::SpawnHitParticleAt(facade, HitParticleLifetime);
+}
+
+namespace {
+struct PendingCompletion {
+  std::shared_ptr<board::Item> item;
+  std::function<void(const std::shared_ptr<board::Item>&)> onComplete;
+};
+using PendingCompletionPool = board::BlockPool<sizeof(PendingCompletion), alignof(PendingCompletion)>;
+}  // namespace
+
+void EntityDestructionPresentationHandler::CompleteAfter(
+    app::CoroutineHandler& coroutines, float seconds, std::shared_ptr<board::Item> item,
+    std::function<void(const std::shared_ptr<board::Item>&)> onComplete) {
+  auto* pending = new (PendingCompletionPool::Take()) PendingCompletion{std::move(item), std::move(onComplete)};
+  // A lone pointer is kept inside the action itself; the record goes back to the pool as the action runs.
+  coroutines.ActionAfterDelay(seconds, [pending] {
+    PendingCompletion taken = std::move(*pending);
+    pending->~PendingCompletion();
+    PendingCompletionPool::Give(pending);
+    if (taken.onComplete) taken.onComplete(taken.item);
+  });
 }
 
 void EntityDestructionPresentationHandler::Destroy(const std::shared_ptr<board::Tile>& tile,

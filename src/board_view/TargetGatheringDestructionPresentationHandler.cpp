@@ -57,7 +57,7 @@ void TargetGatheringDestructionPresentationHandler::GatherOnDestruction(
   const board::ItemModel& model = *item->Model();
   if (model.isStationaryTargetObject) {
     if (!model.isHitBasedTargetObject) PlayTargetGatheringEffectOf(*item);
-    _entityDestructionPresentationHandler->Destroy(itemDestructionData, [item] { item->Dispose(); });
+    _entityDestructionPresentationHandler->DestroyAndDispose(itemDestructionData);
     _coroutineHandler->ActionAfterDelay(
         _animationsConfig->itemHitDelay,
         [item, onItemDestroyed = std::move(onItemDestroyed), onGatheringCompleted = std::move(onGatheringCompleted)] {
@@ -85,19 +85,47 @@ void TargetGatheringDestructionPresentationHandler::StartGathering(
   if (board::IItemStrategy* strategy = item->Facade ? item->Facade->Strategy : nullptr) strategy->PlayMoveEffect();
   if (board::ITargetCounter* target = GetTargetItemPresentationController(*item))
     target->IncreasePendingGatherings();
-  board::Action fly = [this, item, onItemDestroyed = std::move(onItemDestroyed),
-                       onGatheringCompleted = std::move(onGatheringCompleted)] {
-    MoveToTargetPresenter(
-        item, [item, onItemDestroyed] { if (onItemDestroyed) onItemDestroyed(item); },
-        [item, onGatheringCompleted] {
-          item->Dispose();
-          if (onGatheringCompleted) onGatheringCompleted();
-        });
-  };
-  if (item->Model()->needsHittingBeforeTargetGathering)
-    PlayHitEffect(*item, std::move(fly));
-  else
-    fly();
+  // Without a strategy to play the hit first, the flight starts at once.
+  if (!item->Model()->needsHittingBeforeTargetGathering || !item->GetEntityStrategy()) {
+    FlyToTargetPresenter(item, std::move(onItemDestroyed), std::move(onGatheringCompleted));
+    return;
+  }
+  PlayHitEffect(*item, [this, item, onItemDestroyed = std::move(onItemDestroyed),
+                        onGatheringCompleted = std::move(onGatheringCompleted)] {
+    FlyToTargetPresenter(item, onItemDestroyed, onGatheringCompleted);
+  });
+}
+
+void TargetGatheringDestructionPresentationHandler::FlyToTargetPresenter(
+    const std::shared_ptr<board::Item>& item, std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
+    board::Action onGatheringCompleted) {
+  const board::EntityModel& model = *item->GetEntityModel();
+  const float delay = RandomGatheringDelayOf(model);
+  board::EntityFacade* facade = item->GetEntityFacade();
+  const bool spine = model.hasSpineTargetGatheringAnimation;
+  const bool hasView = spine ? facade && facade->entitySpineAnimationController
+                             : EntityTransformController::ViewTransformOf(facade) != nullptr;
+  if (hasView) {
+    board::Action onReached = [item, onGatheringCompleted = std::move(onGatheringCompleted)] {
+      item->Dispose();
+      if (onGatheringCompleted) onGatheringCompleted();
+    };
+    if (spine)
+      MoveToTargetPresenterSpine(item, std::move(onReached), delay);
+    else
+      MoveToTargetPresenterNonSpine(item, std::move(onReached), delay);
+  } else {
+    // Nothing to move: the piece has reached its goal as the flight starts.
+    OnTargetGatheringMovementComplete(GetTargetItemPresentationController(*item));
+    item->Dispose();
+    if (onGatheringCompleted) onGatheringCompleted();
+  }
+  EntityDestructionPresentationHandler::CompleteAfter(*_coroutineHandler, _animationsConfig->itemHitDelay, item,
+                                                      std::move(onItemDestroyed));
+}
+
+float TargetGatheringDestructionPresentationHandler::RandomGatheringDelayOf(const board::EntityModel& model) {
+  return model.hasRandomDelayOnTargetGatheringAnimation ? core::Random::Value() * MaxRandomGatheringDelay : 0.0f;
 }
 
 void TargetGatheringDestructionPresentationHandler::GatherOnDestruction(
@@ -120,8 +148,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenter(const 
                                                                           board::Action onDetached,
                                                                           board::Action onReached) {
   const board::EntityModel& model = *entity->GetEntityModel();
-  const float delay = model.hasRandomDelayOnTargetGatheringAnimation ? core::Random::Value() * MaxRandomGatheringDelay
-                                                                     : 0.0f;
+  const float delay = RandomGatheringDelayOf(model);
   if (model.hasSpineTargetGatheringAnimation)
     MoveToTargetPresenterSpine(entity, std::move(onReached), delay);
   else

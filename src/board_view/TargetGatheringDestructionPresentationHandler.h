@@ -16,6 +16,7 @@ class CoroutineHandler;
 }
 namespace tilvane::board {
 class Entity;
+class EntityModel;
 class Item;
 class ITargetCounter;
 class TargetManager;
@@ -56,6 +57,11 @@ class TargetGatheringDestructionPresentationHandler : public board::ITargetGathe
   void StartGathering(const std::shared_ptr<board::Item>& item,
                       std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
                       board::Action onGatheringCompleted);
+  // An item's flight to its goal display, told destroyed itemHitDelay seconds after it starts.
+  void FlyToTargetPresenter(const std::shared_ptr<board::Item>& item,
+                            std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
+                            board::Action onGatheringCompleted);
+  static float RandomGatheringDelayOf(const board::EntityModel& model);
   void MoveToTargetPresenter(const std::shared_ptr<board::Entity>& entity, board::Action onDetached,
                              board::Action onReached);
   void MoveToTargetPresenterSpine(const std::shared_ptr<board::Entity>& entity, board::Action onReached, float delay);

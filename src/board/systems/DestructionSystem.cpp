@@ -18,6 +18,13 @@ void DestructionSystem::Initialize() {
 }
 
 void DestructionSystem::Update(float) {
+  // Its only work comes through the hit record's lists, whose every write moves the record's count. The handlers
+  // are cleared again before the next pass that has anything to hand them.
+  if (_hitData->ItemsToDestroy.empty() && _hitData->TilesToDestroy.empty() &&
+      _hitData->SlotAttachmentsToDestroy.empty()) {
+    SleepUntilChanged(_hitData->Writes());
+    return;
+  }
   ClearDestructionHandlers();
   // Indexed: a presentation that completes at once may append to the lists.
   for (std::size_t i = 0; i < _hitData->ItemsToDestroy.size(); ++i) {

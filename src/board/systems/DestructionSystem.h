@@ -2,7 +2,7 @@
 // locks each destroyed item's stack (cause Destruction) until its presentation calls back, detaches destroyed
 // attachments, counts collected colours and hands every entity to the first destruction handler that accepts it
 // (goal pieces first, then everything else). Records whose stack already left the board, and attachments
-// without a slot, are skipped.
+// without a slot, are skipped. With nothing to destroy it sleeps until the hit record is written.
 #pragma once
 #include <memory>
 #include <vector>

@@ -70,6 +70,11 @@ void EntityCreationHandler::SetupItemStack(const std::shared_ptr<ItemStack>& ite
 void EntityCreationHandler::CreateItemsOfStack(ItemStack& itemStack) {
   // A copy: a view's set-up may change the stack's list. A stack holds few items, so they are kept on the stack.
   const ItemStack::ItemList& listed = itemStack.Items();
+  if (listed.size() == 1) {
+    const std::shared_ptr<Item> only = listed.front();
+    if (only) CreateItem(only, false);
+    return;
+  }
   constexpr std::size_t Kept = 4;
   if (listed.size() > Kept) {
     const ItemStack::ItemList items = listed;
@@ -93,8 +98,7 @@ void EntityCreationHandler::CreateItem(const std::shared_ptr<Item>& item, bool h
   }
   _itemFactory->CreateItem(*item);
   _createdObjectsData->Items.push_back(item);
-  _sessionEntityData->CreatedItemTypes.insert(item->Model()->itemType);
-  _sessionEntityData->CreatedItemTypes.insert(item->Model()->parentItemType);
+  NoteCreatedItemType(item->Model()->itemType, item->Model()->parentItemType);
   DetectChangesInItemStackForHint();
   if (handleCompositionData) _itemFactory->SetupItemCompositionData(*item);
 }
@@ -167,6 +171,21 @@ void EntityCreationHandler::DestroyAllItems(ItemStack& itemStack) {
   const ItemStack::ItemList items = itemStack.Items();
   for (const auto& item : items)
     if (item) DestroyItemInItemStack(item.get(), itemStack);
+}
+
+void EntityCreationHandler::NoteCreatedItemType(ItemType itemType, ItemType parentItemType) {
+  // The level's created kinds are only ever added to: a kind this handler added before is there already.
+  const auto bit = [](ItemType type) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(type) + 2); };
+  const std::uint32_t a = bit(itemType), b = bit(parentItemType);
+  const bool small = a < NotedKinds && b < NotedKinds;
+  if (small && _notedItemTypes[a] && _notedItemTypes[b]) return;
+  ListCreatedItemType(itemType, parentItemType);
+  if (small) _notedItemTypes[a] = _notedItemTypes[b] = true;
+}
+
+void EntityCreationHandler::ListCreatedItemType(ItemType itemType, ItemType parentItemType) {
+  _sessionEntityData->CreatedItemTypes.insert(itemType);
+  _sessionEntityData->CreatedItemTypes.insert(parentItemType);
 }
 
 void EntityCreationHandler::DetectChangesInItemStackForHint() {

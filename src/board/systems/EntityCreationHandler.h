@@ -5,6 +5,8 @@
 // appeared in the level, marks the step as changed for the hint search, and turns rainbows into super rainbow
 // balls while the super-ball event runs in the level's context. Main thread only.
 #pragma once
+#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -79,6 +81,9 @@ class EntityCreationHandler : public di::IInitializable {
   void DestroyTile(Tile& tile);
 
  private:
+  void NoteCreatedItemType(ItemType itemType, ItemType parentItemType);
+  [[gnu::noinline]] void ListCreatedItemType(ItemType itemType, ItemType parentItemType);
+
   FrameDataContainer* _frameDataContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
   ItemFactory* _itemFactory = nullptr;
@@ -90,6 +95,10 @@ class EntityCreationHandler : public di::IInitializable {
   FrameStabilityData* _frameStabilityData = nullptr;
   SessionEntityData* _sessionEntityData = nullptr;
   app::CoreLevelContext _context = app::CoreLevelContext::None;
+  // The kinds this handler has added to the level's created kinds, by their number plus 2 (the general kinds
+  // are negative); kinds numbered past the table are added every time.
+  static constexpr std::uint32_t NotedKinds = 128;
+  std::bitset<NotedKinds> _notedItemTypes;
 };
 
 }  // namespace tilvane::board

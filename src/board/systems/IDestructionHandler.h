@@ -29,7 +29,7 @@ class IDestructionHandler {
   virtual void Destroy(const std::shared_ptr<Tile>& tile, TileDestroyedCallback onComplete) = 0;
   virtual void Destroy(const std::shared_ptr<SlotAttachment>& slotAttachment,
                        SlotAttachmentDestroyedCallback onComplete) = 0;
-  // At the start of every destruction pass.
+  // At the start of every destruction pass that has something to destroy.
   virtual void Clear() = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/SideUtil.h"
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/presentation/SpineAnimationNames.h"
@@ -74,8 +75,7 @@ void ItemGenerationSystem::SetupGenerators() {
     if (!model) continue;
     GeneratorSlotItems& generator = _generators[slot];
     generator.model = model;
-    generator.history.reserve(MaxHistory + 1);
-    _generatorSlots.push_back(slot);
+    _generatorSlots.push_back({slot, &generator});
     generator.initialItems = model->initialItems;
     for (const GeneratorItem& entry : model->generatorItems) AddGeneratorItemData(generator, entry);
     for (const ItemGenerationInfo& info : _levelModel->itemsGenerationInfo) {
@@ -110,8 +110,8 @@ void ItemGenerationSystem::Update(float) {
   for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
     std::swap(_generatorSlots[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], _generatorSlots[n - 1]);
   // A generator whose slot still holds a stack makes nothing; most are full in most steps.
-  for (Slot* slot : _generatorSlots)
-    if (!slot->HasItemStack()) TryGenerateItem(*slot);
+  for (const GeneratorSlot& generator : _generatorSlots)
+    if (!generator.slot->HasItemStack()) TryGenerateItem(*generator.slot, *generator.generator);
 }
 
 bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
@@ -120,15 +120,14 @@ bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
   return slot.TopTile()->Model()->canContainItem || _gravityEffectSystem->CalculateCanTileStackFallThrough(slot);
 }
 
-void ItemGenerationSystem::TryGenerateItem(Slot& slot) {
+void ItemGenerationSystem::TryGenerateItem(Slot& slot, GeneratorSlotItems& generator) {
   if (!CanGenerationHappenIn(slot)) return;
-  GeneratorSlotItems& generator = _generators[&slot];
   // Kept from step to step, and let go at the end as a list of the step's own would be.
   ItemList& items = _generatedItems;
   items.clear();
   if (!TryGenerateInitialItem(generator, items) && !TryGenerateSpecialItem(generator, items))
     TryGenerateDefaultItem(generator, items);
-  CheckGeneratedItems(items);
+  if (items.size() > 1) CheckGeneratedItems(items);
   if (!items.empty()) GenerateItems(slot, items);
   HandleVisualGenerator(slot, generator);
   items.clear();
@@ -176,18 +175,12 @@ bool ItemGenerationSystem::IsNotGeneratedRedundant(const GeneratorSlotItems& gen
   return run < _maxNumberOfRepeatingItems;
 }
 
-std::vector<GeneratorItem> ItemGenerationSystem::GetAvailableItemsConsideringRedundancy(
-    const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
-  std::vector<GeneratorItem> available;
-  available.reserve(entries.size());
-  for (const GeneratorItem& entry : entries)
-    if (IsNotGeneratedRedundant(generator, entry.itemType)) available.push_back(entry);
-  return available;
-}
-
 const GeneratorItem& ItemGenerationSystem::GetGeneratorItemConsideringRedundancy(
     const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
-  const std::vector<GeneratorItem> available = GetAvailableItemsConsideringRedundancy(generator, entries);
+  std::vector<GeneratorItem>& available = _availableItems;
+  available.clear();
+  for (const GeneratorItem& entry : entries)
+    if (IsNotGeneratedRedundant(generator, entry.itemType)) available.push_back(entry);
   if (available.empty()) return app::Utils::Random(entries);
   const GeneratorItem& chosen = app::Utils::Random(available);
   for (const GeneratorItem& entry : entries)
@@ -225,14 +218,13 @@ void ItemGenerationSystem::AddItemToGenerate(GeneratorSlotItems& generator, cons
   if (!model) return;
   const std::int32_t layer = entry.layer < 1 || model->hasSecondaryLayer ? model->layer : entry.layer;
   const std::int32_t secondaryLayer = model->hasSecondaryLayer ? entry.layer : model->layer;
-  items.push_back(std::make_shared<Item>(*model, layer, secondaryLayer));
+  items.push_back(MakePooled<Item>(*model, layer, secondaryLayer));
   _specialItemTracker->TryIncrementItemAmount(model->parentItemType);
   UpdateSlotHistory(generator, customItemTypeForHistory == ItemType::None ? model->itemType : customItemTypeForHistory);
 }
 
 void ItemGenerationSystem::UpdateSlotHistory(GeneratorSlotItems& generator, ItemType itemType) {
-  generator.history.insert(generator.history.begin(), itemType);
-  if (generator.history.size() > MaxHistory) generator.history.pop_back();
+  generator.history.Add(itemType);
 }
 
 void ItemGenerationSystem::CheckGeneratedItems(ItemList& items) {

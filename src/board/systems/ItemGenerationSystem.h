@@ -8,6 +8,8 @@
 // refills repeatable (SeedRandom for tests and replays). When every candidate has reached the repetition limit (a
 // one-colour level, say) the unfiltered list is used, so a generator never stalls.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -70,22 +72,32 @@ class ItemGenerationSystem : public GameplaySystem {
     std::vector<GeneratorItem> specialItems;
     std::vector<GeneratorItem> defaultItems;
     std::int32_t weight = 0;
-    std::vector<ItemType> history;
+    // The newest kinds made, newest first.
+    struct History {
+      std::array<ItemType, MaxHistory> kinds{};
+      std::size_t count = 0;
+      const ItemType* begin() const { return kinds.data(); }
+      const ItemType* end() const { return kinds.data() + count; }
+      void Add(ItemType itemType) {
+        if (count < MaxHistory) ++count;
+        for (std::size_t i = count - 1; i > 0; --i) kinds[i] = kinds[i - 1];
+        kinds[0] = itemType;
+      }
+    } history;
   };
   using ItemList = std::vector<std::shared_ptr<Item>>;
 
   void SetupGenerators();
   void AddGeneratorItemData(GeneratorSlotItems& generator, const GeneratorItem& entry);
-  void TryGenerateItem(Slot& slot);
+  void TryGenerateItem(Slot& slot, GeneratorSlotItems& generator);
   bool TryGenerateInitialItem(GeneratorSlotItems& generator, ItemList& items);
   bool TryGenerateSpecialItem(GeneratorSlotItems& generator, ItemList& items);
   void TryGenerateDefaultItem(GeneratorSlotItems& generator, ItemList& items);
   void AddItemToGenerate(GeneratorSlotItems& generator, const GeneratorItem& entry, ItemList& items,
                          ItemType customItemTypeForHistory = ItemType::None);
+  // An add-on and an item that refuses it: the add-on goes. Asked only of two items or more.
   static void CheckGeneratedItems(ItemList& items);
   void GenerateItems(Slot& slot, const ItemList& items);
-  std::vector<GeneratorItem> GetAvailableItemsConsideringRedundancy(const GeneratorSlotItems& generator,
-                                                                    const std::vector<GeneratorItem>& entries) const;
   const GeneratorItem& GetGeneratorItemConsideringRedundancy(const GeneratorSlotItems& generator,
                                                              const std::vector<GeneratorItem>& entries) const;
   bool IsGenerationConditionSatisfied(const GeneratorSlotItems& generator, ItemType itemType);
@@ -110,7 +122,12 @@ class ItemGenerationSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   ItemGenerationData* _itemGenerationData = nullptr;
 
-  std::vector<Slot*> _generatorSlots;
+  // The generator slots in this step's order, each with what it produces (kept in _generators).
+  struct GeneratorSlot {
+    Slot* slot;
+    GeneratorSlotItems* generator;
+  };
+  std::vector<GeneratorSlot> _generatorSlots;
   std::unordered_map<Slot*, GeneratorSlotItems> _generators;
   std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
   // The models the catalogue gave for a kind in a colour (none: as it is) without a draw of its own.
@@ -122,6 +139,8 @@ class ItemGenerationSystem : public GameplaySystem {
   std::vector<KnownItemModel> _knownModels;
   // The items of the stack being generated.
   ItemList _generatedItems;
+  // The entries a generator may repeat without making a run too long, worked out when it needs them.
+  mutable std::vector<GeneratorItem> _availableItems;
   std::int32_t _maxNumberOfRepeatingItems = 1;
   core::RandomGenerator _random;
 };

@@ -16,28 +16,53 @@ void TargetEntityDestructionHandler::Inject(di::Injector& in) {
 }
 
 void TargetEntityDestructionHandler::Initialize() {
+  _targetData = &_sessionDataContainer->GetData<session::TargetData>();
   _pendings.clear();
-  for (const auto& tracker : _sessionDataContainer->GetData<session::TargetData>().TargetTrackers)
-    _pendings[tracker.get()] = 0;
+  for (const auto& tracker : _targetData->TargetTrackers) _pendings.push_back({tracker.get(), 0});
+  _trackerOfModel.clear();
+  _trackersSeen = _targetData->TargetTrackers.size();
 }
 
 void TargetEntityDestructionHandler::Clear() {
-  for (auto& [tracker, pending] : _pendings) pending = 0;
+  for (Pending& pending : _pendings) pending.count = 0;
 }
 
 std::int32_t TargetEntityDestructionHandler::PendingOf(TargetTracker* tracker) const {
-  auto it = _pendings.find(tracker);
-  return it == _pendings.end() ? 0 : it->second;
+  for (const Pending& pending : _pendings)
+    if (pending.tracker == tracker) return pending.count;
+  return 0;
 }
 
-bool TargetEntityDestructionHandler::AcceptsModel(const EntityModel* model) const {
+TargetTracker* TargetEntityDestructionHandler::TrackerOf(const EntityModel& model) {
+  // Trackers are only ever added, and which one a model counts for follows from the two alone: the answers
+  // are kept until a tracker is added.
+  if (!_targetData) return _targetManager->GetTargetTracker(model);
+  if (_trackersSeen != _targetData->TargetTrackers.size()) {
+    _trackerOfModel.clear();
+    _trackersSeen = _targetData->TargetTrackers.size();
+  }
+  for (const KnownTracker& known : _trackerOfModel)
+    if (known.model == &model) return known.tracker;
+  TargetTracker* tracker = _targetManager->GetTargetTracker(model);
+  _trackerOfModel.push_back({&model, tracker});
+  return tracker;
+}
+
+bool TargetEntityDestructionHandler::AcceptsModel(const EntityModel* model) {
   if (!model) return false;
-  TargetTracker* tracker = _targetManager->GetTargetTracker(*model);
+  TargetTracker* tracker = TrackerOf(*model);
   return tracker && !tracker->IsTargetReached(PendingOf(tracker));
 }
 
 void TargetEntityDestructionHandler::AddPending(const EntityModel* model) {
-  if (TargetTracker* tracker = _targetManager->GetTargetTracker(*model)) ++_pendings[tracker];
+  TargetTracker* tracker = TrackerOf(*model);
+  if (!tracker) return;
+  for (Pending& pending : _pendings)
+    if (pending.tracker == tracker) {
+      ++pending.count;
+      return;
+    }
+  _pendings.push_back({tracker, 1});
 }
 
 bool TargetEntityDestructionHandler::DoesAccept(const Item& item) { return AcceptsModel(item.Model()); }

@@ -2,8 +2,9 @@
 // destruction pass at most as many entities fly to a goal as the goal still lacks, counting the ones already sent
 // in that pass; the rest are left to the next handler. Attachments are never goals.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "board/systems/IDestructionHandler.h"
 #include "platform/di/Injector.h"
@@ -16,6 +17,9 @@ class EntityModel;
 class SessionDataContainer;
 class TargetManager;
 class TargetTracker;
+namespace session {
+class TargetData;
+}
 
 class TargetEntityDestructionHandler : public IDestructionHandler {
  public:
@@ -36,14 +40,28 @@ class TargetEntityDestructionHandler : public IDestructionHandler {
   std::int32_t PendingOf(TargetTracker* tracker) const;
 
  private:
-  bool AcceptsModel(const EntityModel* model) const;
+  bool AcceptsModel(const EntityModel* model);
   void AddPending(const EntityModel* model);
+  // The tracker the model counts for, or none.
+  TargetTracker* TrackerOf(const EntityModel& model);
 
   TargetManager* _targetManager = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
   ITargetGatheringDestructionPresentationHandler* _destructionPresentationHandler = nullptr;
+  session::TargetData* _targetData = nullptr;
   // Entities of each goal sent to its display in the current pass.
-  std::unordered_map<TargetTracker*, std::int32_t> _pendings;
+  struct Pending {
+    TargetTracker* tracker;
+    std::int32_t count;
+  };
+  std::vector<Pending> _pendings;
+  // The trackers of the models asked about while the level had _trackersSeen trackers.
+  struct KnownTracker {
+    const EntityModel* model;
+    TargetTracker* tracker;
+  };
+  std::vector<KnownTracker> _trackerOfModel;
+  std::size_t _trackersSeen = 0;
 };
 
 }  // namespace tilvane::board

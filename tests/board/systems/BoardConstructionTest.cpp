@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/LogHelper.h"
+#include "board/model/core/SessionEntityData.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/DefaultItemStrategy.h"
@@ -207,6 +209,43 @@ TEST_F(BoardConstructionTest, AStackInAnOccupiedSlotReplacesTheOldOne) {
   creation.ReplaceWithColoredItemInItemStack(scope.OwnItemModel(bead), *second);
   EXPECT_EQ(second->Items().size(), 2u);
   EXPECT_FALSE(second->IsDestroyed());
+}
+
+// Each new piece lists its kind and its parent kind among the level's created kinds, a kind seen before (as either)
+// included, and nothing else.
+TEST_F(BoardConstructionTest, TheLevelListsTheKindAndParentKindOfEveryPieceMade) {
+  Cell({0, 0});
+  scope.Get<SlotFactory>().Generate();
+  auto& creation = scope.Get<EntityCreationHandler>();
+  auto& created = scope.Session<SessionEntityData>().CreatedItemTypes;
+  ASSERT_TRUE(created.empty());
+  auto model = [&](ItemType type, ItemType parent) -> const ItemModel& {
+    ItemModel made;
+    made.itemType = type;
+    made.parentItemType = parent;
+    made.layer = 1;
+    return scope.OwnItemModel(made);
+  };
+  struct Case {
+    ItemType type, parent;
+    std::unordered_set<ItemType> listed;
+  };
+  const std::vector<Case> cases = {
+      {ItemType::BlueBead, ItemType::Bead, {ItemType::BlueBead, ItemType::Bead}},
+      {ItemType::BlueBead, ItemType::Bead, {ItemType::BlueBead, ItemType::Bead}},
+      // A known parent under a new kind, then a known kind under a new parent.
+      {ItemType::RedBead, ItemType::Bead, {ItemType::BlueBead, ItemType::Bead, ItemType::RedBead}},
+      {ItemType::RedBead, ItemType::Box, {ItemType::BlueBead, ItemType::Bead, ItemType::RedBead, ItemType::Box}},
+      // Both seen before, but never together.
+      {ItemType::Box, ItemType::BlueBead, {ItemType::BlueBead, ItemType::Bead, ItemType::RedBead, ItemType::Box}},
+      {ItemType::Bomb, ItemType::ExplosiveItem,
+       {ItemType::BlueBead, ItemType::Bead, ItemType::RedBead, ItemType::Box, ItemType::Bomb, ItemType::ExplosiveItem}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ItemModel* models[] = {&model(cases[i].type, cases[i].parent)};
+    creation.CreateItemStackForSlot(scope.Slots().Get({0, 0}), models);
+    EXPECT_EQ(created, cases[i].listed) << "after piece " << i;
+  }
 }
 
 TEST_F(BoardConstructionTest, ItemTemplatesGetTheirKindsStrategyAndSpawner) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Slot.h"
@@ -76,6 +79,57 @@ TEST_F(DestructionSystemTest, TheStackStaysLockedUntilThePresentationCallsBackTh
   EXPECT_TRUE(stack->IsFree());
   EXPECT_FALSE(slot.HasItemStack());
   EXPECT_TRUE(stack->IsDestroyed());
+}
+
+// Both ways out (to a goal and plainly) hold the piece until its completion and let go of it once that ran.
+TEST_F(DestructionSystemTest, ADestroyedPieceIsHeldUntilItsCompletionRunsAndLetGoOnceItHas) {
+  scope.board.level.nonRegionSpecificTargets = {{TargetItem::RedBead, 2, 0}};
+  Start();
+  std::vector<std::weak_ptr<Item>> pieces;
+  std::vector<std::weak_ptr<ItemStack>> stacks;
+  {
+    std::vector<std::shared_ptr<ItemStack>> put;
+    for (std::int32_t x = 0; x < 4; ++x) put.push_back(scope.Put({x, 0}, {&red}));
+    HitAll({put[0], put[1], put[2], put[3]});
+    for (const auto& stack : put) {
+      stacks.push_back(stack);
+      pieces.push_back(stack->Items().front());
+    }
+  }
+  Step();
+  ASSERT_EQ(scope.targetPresenter.items.size(), 2u);
+  ASSERT_EQ(scope.defaultPresenter.items.size(), 2u);
+  scope.targetPresenter.items.clear();
+  scope.defaultPresenter.items.clear();
+  scope.Hits().Clear();
+  scope.harness.RunFor(0.09);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_FALSE(pieces[i].expired()) << i;
+    ASSERT_FALSE(stacks[i].expired()) << i;
+    EXPECT_TRUE(stacks[i].lock()->IsLockedBy(LockCause::Destruction)) << i;
+  }
+  scope.harness.RunFor(0.02);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_TRUE(stacks[i].expired()) << i << ": the stack left its slot, and nothing else holds it";
+    EXPECT_TRUE(pieces[i].expired()) << i;
+  }
+}
+
+// Which goal a kind counts for is kept between passes: a goal added later must still be found.
+TEST_F(DestructionSystemTest, AGoalAddedAfterAPieceOfItsKindWentThePlainWayTakesTheNextOne) {
+  Start();
+  HitAll({scope.Put({0, 0}, {&red})});
+  Step();
+  EXPECT_EQ(scope.defaultPresenter.items.size(), 1u);
+  EXPECT_TRUE(scope.targetPresenter.items.empty());
+
+  scope.Hits().Clear();
+  scope.board.level.nonRegionSpecificTargets = {{TargetItem::RedBead, 1, 0}};
+  scope.board.Get<TargetManager>().GenerateTargets();
+  HitAll({scope.Put({1, 0}, {&red}), scope.Put({2, 0}, {&red})});
+  Step();
+  EXPECT_EQ(scope.targetPresenter.items.size(), 1u) << "the new goal lacks one red";
+  EXPECT_EQ(scope.defaultPresenter.items.size(), 2u);
 }
 
 TEST_F(DestructionSystemTest, RecordsOfStacksAlreadyOffTheBoardAreSkipped) {

@@ -20,7 +20,13 @@ class CreatedObjectsData final : public IData {
   std::vector<std::shared_ptr<Item>> Items;
   std::vector<std::shared_ptr<Tile>> Tiles;
 
+  // Nothing to do in the many steps that create nothing.
   void Clear() override {
+    if (!Items.empty() || !Tiles.empty()) ClearFilled();
+  }
+
+ private:
+  [[gnu::noinline]] void ClearFilled() {
     Items.clear();
     Tiles.clear();
   }

@@ -14,7 +14,7 @@ ExplosionActivationData::ExplosionActivationData() {
 
 void ExplosionActivationData::ShareWriteCountWith(UserActionData& userActions) { userActions.CountWritesOn(_writes); }
 
-void ExplosionActivationData::Clear() {
+void ExplosionActivationData::ClearFilled() {
   if (!_explosionsHitData.empty()) _explosionsHitData.clear();
   if (!RainbowItemStacksToHit.empty()) RainbowItemStacksToHit.clear();
   if (!RainbowActivatedSlotsToCauses.empty()) RainbowActivatedSlotsToCauses.clear();

@@ -45,9 +45,16 @@ class ExplosionActivationData final : public IData {
   // both sleeps on one count. Before any system sleeps on either.
   void ShareWriteCountWith(UserActionData& userActions);
 
-  void Clear() override;
+  // Nothing to do in the steps without an explosion, which are most.
+  void Clear() override {
+    if (!_explosionsHitData.empty() || !RainbowItemStacksToHit.empty() || !RainbowActivatedSlotsToCauses.empty() ||
+        _writes.count != _clearedAt)
+      ClearFilled();
+  }
 
  private:
+  [[gnu::noinline]] void ClearFilled();
+
   std::vector<ExplosionHitData> _explosionsHitData;
   CountedList<CombinationExplosionProcessingData> _activatedCombinations{_writes};
   std::uint64_t _clearedAt = 0;

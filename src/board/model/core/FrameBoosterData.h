@@ -17,7 +17,15 @@ class FrameBoosterData final : public IData {
   std::vector<std::shared_ptr<ExecutedSwapData>> ExecutedGloveSwaps;
   std::vector<DelayedSlotHitData> SlotsToHit;
 
+  // Nothing to do in the steps without a booster, which are nearly all.
   void Clear() override {
+    if (!HammerTargets.empty() || !SledgehammerTargets.empty() || !GloveTargets.empty() ||
+        !ExecutedGloveSwaps.empty() || !SlotsToHit.empty())
+      ClearFilled();
+  }
+
+ private:
+  [[gnu::noinline]] void ClearFilled() {
     HammerTargets.clear();
     SledgehammerTargets.clear();
     GloveTargets.clear();

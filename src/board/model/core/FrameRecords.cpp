@@ -32,8 +32,7 @@ void UserActionData::CountWritesOn(RecordWrites& writes) {
   SuccessfulTaps.CountOn(writes);
 }
 
-void UserActionData::Clear() {
-  if (_counter->count == _clearedAt) return;
+void UserActionData::ClearWritten() {
   RequestedSwaps.Forget();
   ExecutedSwaps.Forget();
   SuccessfulSwaps.Forget();
@@ -43,7 +42,7 @@ void UserActionData::Clear() {
   _clearedAt = _counter->count;
 }
 
-void MatchData::Clear() {
+void MatchData::ClearFilled() {
   Chunks.clear();
   CreatedMatches.clear();
 }

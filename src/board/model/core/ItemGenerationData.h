@@ -15,7 +15,13 @@ class ItemGenerationData final : public IData {
 
   std::vector<std::shared_ptr<ItemStack>> GeneratedItemStacks;
 
-  void Clear() override { GeneratedItemStacks.clear(); }
+  // Nothing to do in the many steps that refill nothing.
+  void Clear() override {
+    if (!GeneratedItemStacks.empty()) ClearFilled();
+  }
+
+ private:
+  [[gnu::noinline]] void ClearFilled() { GeneratedItemStacks.clear(); }
 };
 
 }  // namespace tilvane::board

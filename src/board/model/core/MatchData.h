@@ -22,7 +22,13 @@ class MatchData final : public IData {
   // counts are zeroed once the patterns are made.
   std::vector<const Chunk*> Chunks;
 
-  void Clear() override;
+  // Nothing to do in the many steps without a match.
+  void Clear() override {
+    if (!CreatedMatches.empty() || !Chunks.empty()) ClearFilled();
+  }
+
+ private:
+  [[gnu::noinline]] void ClearFilled();
 };
 
 }  // namespace tilvane::board

@@ -43,9 +43,13 @@ class UserActionData final : public IData {
   void CountWritesOn(RecordWrites& writes);
 
   // Does nothing when nothing was written since the last clearing.
-  void Clear() override;
+  void Clear() override {
+    if (_counter->count != _clearedAt) ClearWritten();
+  }
 
  private:
+  [[gnu::noinline]] void ClearWritten();
+
   RecordWrites* _counter = &_writes;
   std::uint64_t _clearedAt = 0;
   std::int32_t _moves = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Slot.h"
 
 namespace tilvane::board {
@@ -42,7 +43,7 @@ SideMap<std::int32_t> ItemStack::FreshMatchingCounts() {
   return fresh;
 }
 
-std::shared_ptr<ItemStack> ItemStack::CreateItemStack() { return std::make_shared<ItemStack>(Token{}); }
+std::shared_ptr<ItemStack> ItemStack::CreateItemStack() { return MakePooled<ItemStack>(Token{}); }
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const std::vector<CustomItemData>& customItemData,
                                                       std::span<const ItemModel* const> items) {
@@ -61,6 +62,7 @@ std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const std::vector<CustomIt
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(std::span<const ItemModel* const> items) {
   auto stack = CreateItemStack();
+  stack->_items.reserve(items.size());
   for (const ItemModel* model : items)
     if (model) stack->AddItem(*model);
   return stack;
@@ -68,6 +70,7 @@ std::shared_ptr<ItemStack> ItemStack::CreateItemStack(std::span<const ItemModel*
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack(const ItemList& items) {
   auto stack = CreateItemStack();
+  stack->_items.reserve(items.size());
   for (const auto& item : items) {
     stack->AddItem(item);
     if (item) item->SetParent(stack.get());
@@ -89,7 +92,7 @@ std::shared_ptr<Item> ItemStack::AddItem(const ItemModel& itemModel, const Custo
 
 std::shared_ptr<Item> ItemStack::AddItem(const ItemModel& itemModel, Side direction, std::int32_t layer,
                                          std::int32_t secondaryLayer) {
-  auto item = std::make_shared<Item>(this, itemModel, nullptr, CompositionData{}, direction, layer, secondaryLayer);
+  auto item = MakePooled<Item>(this, itemModel, nullptr, CompositionData{}, direction, layer, secondaryLayer);
   AddItem(item);
   return item;
 }
@@ -106,8 +109,8 @@ std::shared_ptr<Item> ItemStack::AddSlaveItem(Item& masterItem) {
   data.IsSlave = true;
   data.Master = masterItem.weak_from_this();
   const ItemModel& model = *masterItem.Model();
-  auto item = std::make_shared<Item>(this, model, masterItem.Facade, std::move(data), Side::Null, model.layer,
-                                     model.secondaryLayer);
+  auto item = MakePooled<Item>(this, model, masterItem.Facade, std::move(data), Side::Null, model.layer,
+                               model.secondaryLayer);
   AddItem(item);
   return item;
 }
