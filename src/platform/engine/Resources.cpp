@@ -38,6 +38,10 @@ bool IsSafeRelative(const std::string& path) {
 Resources::Resources(Engine& engine) : _engine(engine) {}
 
 std::string Resources::NormalizePath(std::string_view path) {
+  // Most paths are written as they are kept: taken whole, without a walk that builds them again.
+  const bool kept = !path.empty() && path.front() != '/' && path.back() != '/' &&
+                    path.find('\\') == std::string_view::npos && path.find("//") == std::string_view::npos;
+  if (kept) return std::string(path);
   std::string out;
   out.reserve(path.size());
   for (char c : path) {
