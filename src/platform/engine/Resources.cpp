@@ -37,11 +37,27 @@ bool IsSafeRelative(const std::string& path) {
 
 Resources::Resources(Engine& engine) : _engine(engine) {}
 
+namespace {
+
+// Written as it is kept: no separator to turn, to double, to lead or to trail.
+bool IsKeptForm(std::string_view path) {
+  return !path.empty() && path.front() != '/' && path.back() != '/' && path.find('\\') == std::string_view::npos &&
+         path.find("//") == std::string_view::npos;
+}
+
+// The template registered at the path, however it is written; none when there is none. A path in its kept form
+// is looked up as it stands, without a copy.
+template <class Templates>
+const typename Templates::mapped_type* FindTemplate(const Templates& templates, std::string_view path) {
+  const auto it = IsKeptForm(path) ? templates.find(path) : templates.find(Resources::NormalizePath(path));
+  return it == templates.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 std::string Resources::NormalizePath(std::string_view path) {
   // Most paths are written as they are kept: taken whole, without a walk that builds them again.
-  const bool kept = !path.empty() && path.front() != '/' && path.back() != '/' &&
-                    path.find('\\') == std::string_view::npos && path.find("//") == std::string_view::npos;
-  if (kept) return std::string(path);
+  if (IsKeptForm(path)) return std::string(path);
   std::string out;
   out.reserve(path.size());
   for (char c : path) {
@@ -60,8 +76,8 @@ void Resources::RegisterTemplate(std::string_view path, Builder builder, std::st
 }
 
 bool Resources::HasTemplate(std::string_view path) {
-  auto& self = Engine::Current().GetResources();
-  return self._templates.find(NormalizePath(path)) != self._templates.end();
+  auto& templates = Engine::Current().GetResources()._templates;
+  return FindTemplate(templates, path) != nullptr;
 }
 
 GameObject& Resources::Make(const Template& t, Transform* parent) {
@@ -73,21 +89,20 @@ GameObject& Resources::Make(const Template& t, Transform* parent) {
 
 GameObject& Resources::Instantiate(std::string_view path, Transform* parent) {
   auto& self = Engine::Current().GetResources();
-  const std::string key = NormalizePath(path);
-  auto it = self._templates.find(key);
-  if (it == self._templates.end()) throw std::runtime_error("No template is registered at resource path \"" + key + "\"");
-  return self.Make(it->second, parent);
+  const Template* found = FindTemplate(self._templates, path);
+  if (!found)
+    throw std::runtime_error("No template is registered at resource path \"" + NormalizePath(path) + "\"");
+  return self.Make(*found, parent);
 }
 
 GameObject* Resources::TryInstantiate(std::string_view path, Transform* parent) {
   auto& self = Engine::Current().GetResources();
-  const std::string key = NormalizePath(path);
-  auto it = self._templates.find(key);
-  if (it == self._templates.end()) {
-    core::Log::Error("[Resources]: no template is registered at resource path \"" + key + "\"");
+  const Template* found = FindTemplate(self._templates, path);
+  if (!found) {
+    core::Log::Error("[Resources]: no template is registered at resource path \"" + NormalizePath(path) + "\"");
     return nullptr;
   }
-  return &self.Make(it->second, parent);
+  return &self.Make(*found, parent);
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) { AssetsOverride() = std::move(root); }
