@@ -56,16 +56,19 @@ const typename Templates::mapped_type* FindTemplate(const Templates& templates, 
 }  // namespace
 
 std::string Resources::NormalizePath(std::string_view path) {
-  // Most paths are written as they are kept: taken whole, without a walk that builds them again.
+  // A path written as it is kept is taken whole, without a walk that builds it again.
   if (IsKeptForm(path)) return std::string(path);
-  std::string out;
-  out.reserve(path.size());
+  // Otherwise written in place: the kept form is never longer.
+  std::string out(path.size(), '\0');
+  char* const begin = out.data();
+  char* end = begin;
   for (char c : path) {
     if (c == '\\') c = '/';
-    if (c == '/' && (out.empty() || out.back() == '/')) continue;  // no leading or doubled separators
-    out.push_back(c);
+    if (c == '/' && (end == begin || end[-1] == '/')) continue;  // no leading or doubled separators
+    *end++ = c;
   }
-  while (!out.empty() && out.back() == '/') out.pop_back();
+  while (end != begin && end[-1] == '/') --end;
+  out.resize(static_cast<std::size_t>(end - begin));
   return out;
 }
 
