@@ -189,7 +189,8 @@ void BotEngine::Frame() {
 
 namespace {
 
-bool TopIsExplosive(const board::Slot* slot) {
+// Asked of every cell of the region for each choice: written out where it is asked.
+[[gnu::always_inline]] inline bool TopIsExplosive(const board::Slot* slot) {
   const board::ItemStack* stack = slot ? slot->CurrentItemStack.get() : nullptr;
   if (!stack) return false;
   // Most stacks hold one piece, which is then their top: read it without the stack's walks.
