@@ -1,6 +1,7 @@
 #include "BotGame.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <vector>
 
@@ -104,6 +105,36 @@ class DataFolder {
   pid_t _owner = 0;
 };
 
+namespace {
+
+// The bot's calendar clock: it stands where a manual clock starts and moves only with the frames, by the step a
+// manual clock takes for a frame's seconds, so the game reads the same times. The game reads it on every landing of
+// a piece: it is read without a lock (another thread reads it whole, as one atomic number).
+class FrameClock final : public core::Clock {
+ public:
+  core::TimePoint UtcNow() const override {
+    return core::TimePoint{core::TimePoint::duration{_ticks.load(std::memory_order_acquire)}};
+  }
+  std::chrono::seconds LocalOffset(core::TimePoint) const override { return _offset; }
+  std::string LocalZoneName() const override { return _zone; }
+  // Main thread only.
+  void Advance(core::TimePoint::duration step) {
+    _ticks.store(_ticks.load(std::memory_order_relaxed) + step.count(), std::memory_order_release);
+  }
+
+ private:
+  const core::ManualClock _start;
+  std::atomic<core::TimePoint::rep> _ticks{_start.UtcNow().time_since_epoch().count()};
+  const std::chrono::seconds _offset = _start.LocalOffset(_start.UtcNow());
+  const std::string _zone = _start.LocalZoneName();
+};
+
+// What a manual clock moves on by for one frame's seconds.
+const core::TimePoint::duration kFrameStep =
+    std::chrono::duration_cast<core::TimePoint::duration>(std::chrono::duration<double>(kFrame));
+
+}  // namespace
+
 struct BotEngine::Parts {
   explicit Parts(std::uint64_t seed) : scopedClock(clock) {
     core::Time::Reset();
@@ -139,7 +170,7 @@ struct BotEngine::Parts {
     device::PlayerPrefs::OpenInMemory();
   }
 
-  core::ManualClock clock;
+  FrameClock clock;
   core::ScopedClock scopedClock;
   engine::NullRenderer renderer;
   std::unique_ptr<engine::Engine> engine;
@@ -151,14 +182,15 @@ BotEngine::~BotEngine() = default;
 void BotEngine::LetGoOfDataFolder() { DataFolder::OfThisProcess().LetGo(); }
 
 void BotEngine::Frame() {
-  _parts->clock.AdvanceSeconds(kFrame);
+  _parts->clock.Advance(kFrameStep);
   _parts->engine->Frame(kFrame);
   ++_frames;
 }
 
 namespace {
 
-bool TopIsExplosive(const board::Slot* slot) {
+// Asked of every cell of the region for each choice: written out where it is asked.
+[[gnu::always_inline]] inline bool TopIsExplosive(const board::Slot* slot) {
   const board::ItemStack* stack = slot ? slot->CurrentItemStack.get() : nullptr;
   if (!stack) return false;
   // Most stacks hold one piece, which is then their top: read it without the stack's walks.

@@ -37,15 +37,38 @@ bool IsSafeRelative(const std::string& path) {
 
 Resources::Resources(Engine& engine) : _engine(engine) {}
 
+namespace {
+
+// Written as it is kept: no separator to turn, to double, to lead or to trail.
+bool IsKeptForm(std::string_view path) {
+  return !path.empty() && path.front() != '/' && path.back() != '/' && path.find('\\') == std::string_view::npos &&
+         path.find("//") == std::string_view::npos;
+}
+
+// The template registered at the path, however it is written; none when there is none. A path in its kept form
+// is looked up as it stands, without a copy.
+template <class Templates>
+const typename Templates::mapped_type* FindTemplate(const Templates& templates, std::string_view path) {
+  const auto it = IsKeptForm(path) ? templates.find(path) : templates.find(Resources::NormalizePath(path));
+  return it == templates.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 std::string Resources::NormalizePath(std::string_view path) {
-  std::string out;
-  out.reserve(path.size());
+  // A path written as it is kept is taken whole, without a walk that builds it again.
+  if (IsKeptForm(path)) return std::string(path);
+  // Otherwise written in place: the kept form is never longer.
+  std::string out(path.size(), '\0');
+  char* const begin = out.data();
+  char* end = begin;
   for (char c : path) {
     if (c == '\\') c = '/';
-    if (c == '/' && (out.empty() || out.back() == '/')) continue;  // no leading or doubled separators
-    out.push_back(c);
+    if (c == '/' && (end == begin || end[-1] == '/')) continue;  // no leading or doubled separators
+    *end++ = c;
   }
-  while (!out.empty() && out.back() == '/') out.pop_back();
+  while (end != begin && end[-1] == '/') --end;
+  out.resize(static_cast<std::size_t>(end - begin));
   return out;
 }
 
@@ -56,8 +79,8 @@ void Resources::RegisterTemplate(std::string_view path, Builder builder, std::st
 }
 
 bool Resources::HasTemplate(std::string_view path) {
-  auto& self = Engine::Current().GetResources();
-  return self._templates.find(NormalizePath(path)) != self._templates.end();
+  auto& templates = Engine::Current().GetResources()._templates;
+  return FindTemplate(templates, path) != nullptr;
 }
 
 GameObject& Resources::Make(const Template& t, Transform* parent) {
@@ -69,21 +92,20 @@ GameObject& Resources::Make(const Template& t, Transform* parent) {
 
 GameObject& Resources::Instantiate(std::string_view path, Transform* parent) {
   auto& self = Engine::Current().GetResources();
-  const std::string key = NormalizePath(path);
-  auto it = self._templates.find(key);
-  if (it == self._templates.end()) throw std::runtime_error("No template is registered at resource path \"" + key + "\"");
-  return self.Make(it->second, parent);
+  const Template* found = FindTemplate(self._templates, path);
+  if (!found)
+    throw std::runtime_error("No template is registered at resource path \"" + NormalizePath(path) + "\"");
+  return self.Make(*found, parent);
 }
 
 GameObject* Resources::TryInstantiate(std::string_view path, Transform* parent) {
   auto& self = Engine::Current().GetResources();
-  const std::string key = NormalizePath(path);
-  auto it = self._templates.find(key);
-  if (it == self._templates.end()) {
-    core::Log::Error("[Resources]: no template is registered at resource path \"" + key + "\"");
+  const Template* found = FindTemplate(self._templates, path);
+  if (!found) {
+    core::Log::Error("[Resources]: no template is registered at resource path \"" + NormalizePath(path) + "\"");
     return nullptr;
   }
-  return &self.Make(it->second, parent);
+  return &self.Make(*found, parent);
 }
 
 void Resources::SetAssetsRoot(std::filesystem::path root) { AssetsOverride() = std::move(root); }

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -201,6 +202,15 @@ TEST_F(HarnessTest, TemplatesInstantiateAsClonesUnderEitherPathSeparator) {
   EXPECT_EQ(b.transform().Parent(), &a.transform());
   EXPECT_EQ(CountOf(journal, "button.Awake"), 2);
   EXPECT_NE(a.transform().Find("Button"), nullptr);
+}
+
+TEST(ResourcePathTest, EveryWayOfWritingAPathComesToOneKey) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"UI/Popups/Shop", "UI/Popups/Shop"}, {"UI\\Popups\\Shop", "UI/Popups/Shop"}, {"/UI/Popups/Shop", "UI/Popups/Shop"},
+      {"UI/Popups/Shop/", "UI/Popups/Shop"}, {"UI//Popups///Shop", "UI/Popups/Shop"}, {"\\UI\\/Shop\\", "UI/Shop"},
+      {"Shop", "Shop"}, {"S", "S"}, {"/", ""}, {"", ""}, {"//", ""}, {"a/b c.json", "a/b c.json"},
+  };
+  for (const auto& [written, key] : cases) EXPECT_EQ(Resources::NormalizePath(written), key) << written;
 }
 
 TEST_F(HarnessTest, MissingTemplatesAndScenesGiveErrorsNamingThem) {
