@@ -75,8 +75,11 @@ class ItemPositionSystem : public GameplaySystem {
   // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
   enum class Reach { All, MovingAndChanged, Moving };
   void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
-  // Steps the stacks of the marked slots (in the order of _slots) and unmarks those come to rest.
+  // Steps the stacks of the marked slots and unmarks those come to rest: each stack's steps in the order of its
+  // slots in _slots.
   void StepMarked(float dt, const Spring& spring);
+  // Marks the slot's stack as moving (none: unmarks the slot), noting whether it springs plainly.
+  void Take(std::uint32_t at);
   // Moves the stack one step; false when it is (or has just come to) rest.
   bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
   // Two stacks' resting springs with no impact energy to spend, stepped at once with the same operations as two
@@ -103,6 +106,14 @@ class ItemPositionSystem : public GameplaySystem {
   std::vector<std::uint64_t> _moving;
   std::size_t _movingCount = 0;
   std::vector<Mover> _movers;
+  // Among the marked slots, those whose stack springs plainly (resting, no impact energy), a bit a slot: such a
+  // stack stays so until its cell changes or the motion count moves on, so these are stepped in pairs as they
+  // come, without reading their state. The others are sorted stack by stack as they are met.
+  std::vector<std::uint64_t> _springing;
+  // Some stack was found in a slot that is not its parent, so one stack may be held by two slots: its steps must
+  // then follow the order of its slots, and every marked slot is stepped in that order. Set until a step that
+  // walks every slot finds none.
+  bool _sharedStacks = false;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;
