@@ -72,6 +72,7 @@ void GravityEffectSystem::WakeAll() {
   _inFlight.Assign(_slots.size(), false);
   _inFlightList.clear();
   _inFlightList.reserve(_slots.size() * 2);
+  _arrivalsPending = true;
   _stuck.Assign(_slots.size(), false);
   _stuckDecided.resize(_slots.size());
   _watchers.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _maskWords, 0);
@@ -307,7 +308,8 @@ bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling)
   return true;
 }
 
-void GravityEffectSystem::Update(float) {
+void GravityEffectSystem::Update(float, bool fallsArrived) {
+  _arrivalsPending = _arrivalsPending || fallsArrived;
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _changedThisStep.clear();
@@ -339,16 +341,19 @@ void GravityEffectSystem::Walk() {
   _listed = true;
   WakeChangedSlots(0);
   // A stack on its way whose cell did not change is the one looked at last time: it is looked at again once
-  // its picture has arrived.
-  std::size_t kept = 0;
-  for (const std::uint32_t i : _inFlightList) {
-    if (!_inFlight.IsMarked(i)) continue;
-    _inFlightList[kept++] = i;
-    if (_awake.IsMarked(i)) continue;
-    const ItemStack* stack = _slots[i]->CurrentItemStack.get();
-    if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
+  // its picture has arrived, which only the position step reports (a changed cell woke its slot already).
+  if (_arrivalsPending) {
+    _arrivalsPending = false;
+    std::size_t kept = 0;
+    for (const std::uint32_t i : _inFlightList) {
+      if (!_inFlight.IsMarked(i)) continue;
+      _inFlightList[kept++] = i;
+      if (_awake.IsMarked(i)) continue;
+      const ItemStack* stack = _slots[i]->CurrentItemStack.get();
+      if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
+    }
+    _inFlightList.resize(kept);
   }
-  _inFlightList.resize(kept);
   // The marks are read afresh at each slot: a slot's move may wake later ones.
   const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
   std::uint64_t* const awake = _awake.Words();

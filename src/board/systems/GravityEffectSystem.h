@@ -57,7 +57,10 @@ class GravityEffectSystem : public GameplaySystem {
 
   void Initialize() override;
   void OnRegionChange(const Region* region) override;
-  void Update(float dt) override;
+  void Update(float dt) override { Update(dt, true); }
+  // fallsArrived: whether a falling stack may have reached its slot since the last step (see
+  // ItemPositionSystem::TakeArrivals); when not, the stacks on their way are not looked at.
+  void Update(float dt, bool fallsArrived);
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
 
   // After a wall next to the slot went: its links are worked out again with the current walls. None does nothing.
@@ -147,6 +150,8 @@ class GravityEffectSystem : public GameplaySystem {
   // some whose mark has since gone (dropped when the list is next read).
   CellMarks _inFlight;
   std::vector<std::uint32_t> _inFlightList;
+  // A falling stack may have reached its slot since the stacks on their way were last looked at.
+  bool _arrivalsPending = true;
   // Per slot of _slots, which of its ways on the level keeps closed: nothing falls into its straight outgoing
   // slot, or it may not slide to its primary or secondary slanted one (see SessionGravityData).
   enum ClosedWay : std::uint8_t { StraightClosed = 1, PrimaryClosed = 2, SecondaryClosed = 4 };

@@ -172,7 +172,7 @@ ItemPositionSystem::Spring ItemPositionSystem::SpringFor(float dt) const {
           p.restingSpringImpactIntensity};
 }
 
-bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) const {
+bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) {
   ItemStack* const stack = &held;
   ItemStackGravityData& gravity = stack->GravityData;
   if (gravity.GravityState() == GravityState::Falling) {
@@ -322,6 +322,7 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   };
   Mover* waiting = nullptr;
   Mover* falling = nullptr;
+  bool arrivals = false;
   forEachMarked(others, [&](Mover& mover) {
     ItemStack& stack = *mover.stack;
     if (stack.GravityData.GravityState() == GravityState::Falling) {
@@ -329,10 +330,10 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
         falling = &mover;
       } else if (falling->stack == &stack) {
         // A stack two slots hold is stepped for each, one after the other.
-        FallTwo(*falling, *falling, false, dt, fall);
+        arrivals |= FallTwo(*falling, *falling, false, dt, fall);
         falling = &mover;
       } else {
-        FallTwo(*falling, mover, true, dt, fall);
+        arrivals |= FallTwo(*falling, mover, true, dt, fall);
         falling = nullptr;
       }
     } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0) {
@@ -353,7 +354,8 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
     }
   });
   if (waiting && (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
-  if (falling) FallTwo(*falling, *falling, false, dt, fall);
+  if (falling) arrivals |= FallTwo(*falling, *falling, false, dt, fall);
+  _arrived = _arrived || arrivals;
   _movingCount = countMarked();
 }
 
@@ -393,7 +395,7 @@ unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, La
   return moving;
 }
 
-void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) const {
+bool ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) {
   ItemStack& a = *first.stack;
   ItemStack& b = *second.stack;
   const Lanes home = Load(first.slot->Position, second.slot->Position);
@@ -407,7 +409,7 @@ void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt
   if (LaneSet(distance <= unitEpsilon) != 0) {
     UpdateFalling(a, *first.slot, dt);
     if (two) UpdateFalling(b, *second.slot, dt);
-    return;
+    return false;
   }
   // The operations of UpdateFalling, the stack's speed in both lanes of its vectors.
   const Lanes speed = Lanes{a.GravityData.Speed, a.GravityData.Speed, b.GravityData.Speed, b.GravityData.Speed} + fall.speedGain;
@@ -425,16 +427,20 @@ void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt
   const unsigned arrived = LaneSet(reached);
   if ((arrived & 1u) != 0) a.GravityData.HasReachedTarget = true;
   if ((arrived & 4u) != 0) b.GravityData.HasReachedTarget = true;
+  return (arrived & (two ? 5u : 1u)) != 0;
 }
 
-void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {
+void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) {
   ItemStackGravityData& gravity = stack.GravityData;
   stack.ImpactPositionDelta = {};
   gravity.Speed += _match3PresentationParameters->fallAcceleration * dt;
   const float step = gravity.Speed * dt;
   const engine::Vector2 toTarget = slot.Position - stack.Position;
   const float distance = toTarget.Magnitude();
-  if (distance <= step) gravity.HasReachedTarget = true;
+  if (distance <= step) {
+    gravity.HasReachedTarget = true;
+    _arrived = true;
+  }
   // The landing impulse goes along the fall, so the spring overshoots past the slot.
   if (distance != 0.0f)
     gravity.RestingSpeed = Unit(toTarget, distance) * ConvertSpeedToRestingSpeed(gravity.Speed);
