@@ -1,6 +1,7 @@
 #include "board/systems/GravityEffectSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "app/config/Match3PresentationParameters.h"
@@ -71,6 +72,7 @@ void GravityEffectSystem::WakeAll() {
   _inFlight.Assign(_slots.size(), false);
   _inFlightList.clear();
   _inFlightList.reserve(_slots.size() * 2);
+  _arrivalsPending = true;
   _stuck.Assign(_slots.size(), false);
   _stuckDecided.resize(_slots.size());
   _watchers.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight) * _maskWords, 0);
@@ -93,22 +95,23 @@ void GravityEffectSystem::WakeStuck(std::size_t word, std::uint64_t slots, std::
   }
 }
 
-void GravityEffectSystem::WakeChangedSlots(std::size_t passed) {
-  BoardRevision& revision = SlotContainer->Revision();
+template <std::size_t Words>
+void GravityEffectSystem::WakeCells(const std::vector<std::uint32_t>& list, std::size_t passed) {
+  // Words: the mask's words when known here (0: _maskWords at run time).
+  const std::size_t maskWords = Words != 0 ? Words : _maskWords;
   std::uint64_t* const awakeWords = _awake.Words();
   const std::uint64_t* const stuckWords = _stuck.Words();
-  const std::vector<std::uint32_t>& list = revision.ChangedCells();
+  const auto width = static_cast<std::uint32_t>(_cellsWidth);
+  const auto height = static_cast<std::uint32_t>(_cellsHeight);
   for (std::size_t next = _changedRead; next < list.size(); ++next) {
-    const std::uint32_t changed = list[next];
-    const Int2 coord = Slot::CoordOfChangeListTag(changed);
-    // A cell outside the walk's cells is read by none of its slots.
-    if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
-    const std::size_t cell =
-        (static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) + static_cast<std::size_t>(coord.x)) *
-        _maskWords;
+    const Int2 coord = Slot::CoordOfChangeListTag(list[next]);
+    // A cell outside the walk's cells is read by none of its slots (a negative coordinate compares as too large).
+    const auto x = static_cast<std::uint32_t>(coord.x), y = static_cast<std::uint32_t>(coord.y);
+    if (x >= width || y >= height) continue;
+    const std::size_t cell = (static_cast<std::size_t>(y) * width + x) * maskWords;
     const std::uint64_t* readers = &_readersOfCell[cell];
     std::uint64_t* watchers = &_watchers[cell];
-    for (std::size_t word = 0; word < _maskWords; ++word) {
+    for (std::size_t word = 0; word < maskWords; ++word) {
       const std::uint64_t woken = readers[word] | watchers[word];
       watchers[word] = 0;
       if (const std::uint64_t stuck = woken & stuckWords[word]) [[unlikely]]
@@ -116,6 +119,18 @@ void GravityEffectSystem::WakeChangedSlots(std::size_t passed) {
       awakeWords[word] |= woken;
     }
   }
+}
+
+void GravityEffectSystem::WakeChangedSlots(std::size_t passed) {
+  BoardRevision& revision = SlotContainer->Revision();
+  const std::vector<std::uint32_t>& list = revision.ChangedCells();
+  // Boards of up to 128 cells take a loop the compiler lays out word by word.
+  if (_maskWords == 1)
+    WakeCells<1>(list, passed);
+  else if (_maskWords == 2)
+    WakeCells<2>(list, passed);
+  else
+    WakeCells<0>(list, passed);
   _changedRead = list.size();
   revision.StartListing();
 }
@@ -162,7 +177,9 @@ void GravityEffectSystem::ResetGravityData(ItemStack& stack) const {
 }
 
 void GravityEffectSystem::SetupDirectionalArrays() {
-  for (Slot* slot : _slots) {
+  _wayDirections.assign(_slots.size(), {Side::Null, Side::Null, Side::Null});
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    Slot* slot = _slots[i];
     if (slot->CurrentItemStack) ResetGravityData(*slot->CurrentItemStack);
     const Side outgoing = slot->GetOutgoingSide();
     if (const SlotAttachmentModel* entrance = slot->GetAttachmentModel(SlotAttachmentType::EntrancePortal))
@@ -171,6 +188,10 @@ void GravityEffectSystem::SetupDirectionalArrays() {
       slot->StraightOutgoingSlot = Neighbour(*slot, outgoing);
     slot->PrimarySlantedOutgoingSlot = Neighbour(*slot, SideUtil::PrimarySlanted(outgoing));
     slot->SecondarySlantedOutgoingSlot = Neighbour(*slot, SideUtil::SecondarySlanted(outgoing));
+    std::array<Side, 3>& directions = _wayDirections[i];
+    const Slot* ways[] = {slot->StraightOutgoingSlot, slot->PrimarySlantedOutgoingSlot, slot->SecondarySlantedOutgoingSlot};
+    for (std::size_t way = 0; way < 3; ++way)
+      if (ways[way]) directions[way] = (ways[way]->Coord - slot->Coord).ToStraightSide();
   }
 }
 
@@ -275,9 +296,10 @@ GravityEffectSystem::Look GravityEffectSystem::UpdateSlot(Slot& slot, std::uint3
 bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling) {
   // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
   ItemStack& stack = *slot.CurrentItemStack;
-  if (Slot* destination = FindDestination(slot, at)) {
+  if (const int way = FindDestination(slot, at); way >= 0) {
     _moved = true;
-    StartMove(stack, slot, *destination);
+    Slot* const ways[] = {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot};
+    StartMove(stack, slot, *ways[way], _wayDirections[at][static_cast<std::size_t>(way)]);
     return true;
   }
   if (!falling) return false;
@@ -286,11 +308,13 @@ bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling)
   return true;
 }
 
-void GravityEffectSystem::Update(float) {
+void GravityEffectSystem::Update(float, bool fallsArrived) {
+  _arrivalsPending = _arrivalsPending || fallsArrived;
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _changedThisStep.clear();
   _listed = false;
+  _landedAt.reset();
   const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
   if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
       _idleStep->forceStabilizing == seen.forceStabilizing)
@@ -305,7 +329,7 @@ void GravityEffectSystem::Walk() {
   _moved = !generated.empty();
   for (std::size_t i = 0; i < generated.size(); ++i) {
     ItemStack& stack = *generated[i];
-    if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
+    if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot, Side::Null);
   }
   const std::size_t count = _slots.size();
   if (!ReadsOnlyTrackedCells() || _awake.Size() != count) {
@@ -317,16 +341,19 @@ void GravityEffectSystem::Walk() {
   _listed = true;
   WakeChangedSlots(0);
   // A stack on its way whose cell did not change is the one looked at last time: it is looked at again once
-  // its picture has arrived.
-  std::size_t kept = 0;
-  for (const std::uint32_t i : _inFlightList) {
-    if (!_inFlight.IsMarked(i)) continue;
-    _inFlightList[kept++] = i;
-    if (_awake.IsMarked(i)) continue;
-    const ItemStack* stack = _slots[i]->CurrentItemStack.get();
-    if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
+  // its picture has arrived, which only the position step reports (a changed cell woke its slot already).
+  if (_arrivalsPending) {
+    _arrivalsPending = false;
+    std::size_t kept = 0;
+    for (const std::uint32_t i : _inFlightList) {
+      if (!_inFlight.IsMarked(i)) continue;
+      _inFlightList[kept++] = i;
+      if (_awake.IsMarked(i)) continue;
+      const ItemStack* stack = _slots[i]->CurrentItemStack.get();
+      if (!stack || stack->GravityData.HasReachedTarget) _awake.Mark(i);
+    }
+    _inFlightList.resize(kept);
   }
-  _inFlightList.resize(kept);
   // The marks are read afresh at each slot: a slot's move may wake later ones.
   const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
   std::uint64_t* const awake = _awake.Words();
@@ -363,15 +390,13 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
   return *_readsOnlyTrackedCells;
 }
 
-Slot* GravityEffectSystem::FindDestination(Slot& slot, std::uint32_t at) {
-  if (_sessionStabilityData->ShouldForceStabilize) return nullptr;
+int GravityEffectSystem::FindDestination(Slot& slot, std::uint32_t at) {
+  if (_sessionStabilityData->ShouldForceStabilize) return -1;
   const std::uint8_t closed = _closedWays[at];
-  if (!(closed & StraightClosed) && IsValidForMoving(slot.StraightOutgoingSlot)) return slot.StraightOutgoingSlot;
-  if (!(closed & PrimaryClosed) && CanMoveDiagonally(slot, slot.PrimarySlantedOutgoingSlot))
-    return slot.PrimarySlantedOutgoingSlot;
-  if (!(closed & SecondaryClosed) && CanMoveDiagonally(slot, slot.SecondarySlantedOutgoingSlot))
-    return slot.SecondarySlantedOutgoingSlot;
-  return nullptr;
+  if (!(closed & StraightClosed) && IsValidForMoving(slot.StraightOutgoingSlot)) return 0;
+  if (!(closed & PrimaryClosed) && CanMoveDiagonally(slot, slot.PrimarySlantedOutgoingSlot)) return 1;
+  if (!(closed & SecondaryClosed) && CanMoveDiagonally(slot, slot.SecondarySlantedOutgoingSlot)) return 2;
+  return -1;
 }
 
 bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination) const {
@@ -383,24 +408,30 @@ bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination) con
   return stopped || _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
 }
 
-void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination) {
-  // The stack is held to the end of its move: by its slot's hold when it moves on (its origin's, taken before
-  // the origin lets go), by the generation's list when it enters its own slot.
-  std::shared_ptr<ItemStack> held;
-  if (&origin != &destination) {
-    held = origin.CurrentItemStack.get() == &stack ? origin.CurrentItemStack : stack.shared_from_this();
-    origin.DetachItemStack();
-    destination.SetCurrentItemStack(held);
-  }
+void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination, Side direction) {
   ItemStackGravityData& gravity = stack.GravityData;
-  gravity.HasReachedTarget = false;
-  gravity.SetGravityState(GravityState::Falling);
-  stack.Lock(LockCause::Gravity);
+  {
+    // The changes of each cell in a move fold into one: nothing in between reads the board's revision.
+    const BoardRevision::Merging merging(SlotContainer->Revision());
+    // The stack is held by its new slot, which takes over its origin's hold, or by the generation's list when
+    // it enters its own slot.
+    if (&origin != &destination) {
+      if (origin.CurrentItemStack.get() == &stack) {
+        destination.SetCurrentItemStack(origin.TakeItemStack());
+      } else {
+        std::shared_ptr<ItemStack> held = stack.shared_from_this();
+        origin.DetachItemStack();
+        destination.SetCurrentItemStack(std::move(held));
+      }
+    }
+    gravity.HasReachedTarget = false;
+    gravity.SetGravityState(GravityState::Falling);
+    stack.Lock(LockCause::Gravity);
+  }
   if (destination.HasAttachment(SlotAttachmentType::ExitPortal)) {
     if (_gravityPresentationHandler) _gravityPresentationHandler->ShowPortalAnimation(origin, destination);
     stack.Position = destination.Position + GetSlotPositionOffset(destination.GetIncomingGravityDirectionWithOutgoingMirrorFallback());
   }
-  const Side direction = (destination.Coord - origin.Coord).ToStraightSide();
   if (direction != gravity.GravityDirection) gravity.Speed = _match3PresentationParameters->fallInitialSpeed;
   gravity.GravityDirection = direction;
 }
@@ -408,7 +439,9 @@ void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destin
 void GravityEffectSystem::Land(ItemStack& stack, Slot& slot) {
   if (!stack.GravityData.HasReachedTarget) return;
   stack.Position = slot.Position;
-  stack.Unlock();
+  // Every landing of a step is stamped with one time, read at the first.
+  if (!_landedAt) _landedAt = LockState::UtcNowTicks();
+  stack.LockState.ReleaseAt(*_landedAt);
   if (stack.ItemStackController) stack.ItemStackController->PlayBounceAnimation(stack.GravityData.GravityDirection);
   ResetGravityData(stack);
 }

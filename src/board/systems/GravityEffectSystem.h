@@ -22,6 +22,7 @@
 // slot passed over in a walk hands those decisions on before one of its cells changes, so that later searches in
 // the step read what they would have read.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,7 +57,10 @@ class GravityEffectSystem : public GameplaySystem {
 
   void Initialize() override;
   void OnRegionChange(const Region* region) override;
-  void Update(float dt) override;
+  void Update(float dt) override { Update(dt, true); }
+  // fallsArrived: whether a falling stack may have reached its slot since the last step (see
+  // ItemPositionSystem::TakeArrivals); when not, the stacks on their way are not looked at.
+  void Update(float dt, bool fallsArrived);
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
 
   // After a wall next to the slot went: its links are worked out again with the current walls. None does nothing.
@@ -88,6 +92,8 @@ class GravityEffectSystem : public GameplaySystem {
   // Wakes the slots whose look depends on the cells listed by the board since the last call, and starts a new
   // listing. The slots before `passed` in _slots have had their turn in this step's walk.
   void WakeChangedSlots(std::size_t passed);
+  template <std::size_t Words>
+  void WakeCells(const std::vector<std::uint32_t>& list, std::size_t passed);
   // Hands on the decisions of the stuck slots among `slots` (a word of _slots' marks) that have had their turn.
   void WakeStuck(std::size_t word, std::uint64_t slots, std::size_t passed);
   // Lets the slot of _slots whose stack found nowhere to go sleep, when its search can be followed: false when
@@ -96,9 +102,11 @@ class GravityEffectSystem : public GameplaySystem {
   // The board cell a slot is watched by (see _watchers), or -1 off the grid.
   std::int64_t CellOf(const Slot* slot) const;
   void WakeAll();
-  Slot* FindDestination(Slot& slot, std::uint32_t at);
+  // Which way on the slot's stack can move: 0 straight, 1 primary slanted, 2 secondary slanted; -1 none.
+  int FindDestination(Slot& slot, std::uint32_t at);
   bool CanMoveDiagonally(Slot& origin, Slot* destination) const;
-  void StartMove(ItemStack& stack, Slot& origin, Slot& destination);
+  // `direction`: the straight side from origin to destination, Null when they are not straight neighbours.
+  void StartMove(ItemStack& stack, Slot& origin, Slot& destination, Side direction);
   void Land(ItemStack& stack, Slot& slot);
   void ResetGravityData(ItemStack& stack) const;
   bool IsValidForMoving(const Slot* slot) const;
@@ -142,10 +150,15 @@ class GravityEffectSystem : public GameplaySystem {
   // some whose mark has since gone (dropped when the list is next read).
   CellMarks _inFlight;
   std::vector<std::uint32_t> _inFlightList;
+  // A falling stack may have reached its slot since the stacks on their way were last looked at.
+  bool _arrivalsPending = true;
   // Per slot of _slots, which of its ways on the level keeps closed: nothing falls into its straight outgoing
   // slot, or it may not slide to its primary or secondary slanted one (see SessionGravityData).
   enum ClosedWay : std::uint8_t { StraightClosed = 1, PrimaryClosed = 2, SecondaryClosed = 4 };
   std::vector<std::uint8_t> _closedWays;
+  // Per slot of _slots, the straight side to each of its ways on (straight, primary, secondary slanted), Null
+  // where that slot is no straight neighbour.
+  std::vector<std::array<Side, 3>> _wayDirections;
   // Per slot of _slots, whether it sleeps after finding nowhere to go, and the cells its flow searches decided.
   CellMarks _stuck;
   std::vector<std::vector<Slot*>> _stuckDecided;
@@ -157,6 +170,8 @@ class GravityEffectSystem : public GameplaySystem {
   // How much of the board's list of changed cells this step's walk has read.
   std::size_t _changedRead = 0;
   bool _listed = false;
+  // The time of this step's landings, read at the first.
+  std::optional<std::int64_t> _landedAt;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
 };

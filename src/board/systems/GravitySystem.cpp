@@ -19,7 +19,7 @@ void GravitySystem::Initialize() {
 
 void GravitySystem::Update(float dt) {
   _gravityStraightFlowCalculator->Clear();
-  _gravityEffectSystem->Update(dt);
+  _gravityEffectSystem->Update(dt, _itemPositionSystem->TakeArrivals());
   _itemPositionSystem->Update(dt, _gravityEffectSystem->CellsChangedSinceLastStep());
 }
 

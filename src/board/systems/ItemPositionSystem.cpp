@@ -123,6 +123,8 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
   _movers.assign(_slots.size(), Mover{});
   _moving.assign((_slots.size() + 63) / 64, 0);
+  _springing.assign(_moving.size(), 0);
+  _sharedStacks = false;
   _movingCount = 0;
   _walked.reset();
   _readsOnlyTrackedCells.reset();
@@ -170,7 +172,7 @@ ItemPositionSystem::Spring ItemPositionSystem::SpringFor(float dt) const {
           p.restingSpringImpactIntensity};
 }
 
-bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) const {
+bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Spring& spring) {
   ItemStack* const stack = &held;
   ItemStackGravityData& gravity = stack->GravityData;
   if (gravity.GravityState() == GravityState::Falling) {
@@ -213,52 +215,70 @@ void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* chan
   if (walkAll || revisionMoved) _walked = now;
 }
 
-void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
+void ItemPositionSystem::Take(std::uint32_t at) {
   // A slot is marked while its stack moves; a changed cell is marked again only if it holds a stack now, which may
   // not be the one it held (a moving stack whose cell did not change is still its slot's).
-  auto take = [this](std::uint32_t at) {
-    Slot* const slot = _slots[at];
-    std::uint64_t& word = _moving[at / 64];
-    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
-    if (ItemStack* stack = slot->CurrentItemStack.get()) {
-      _movers[at] = {slot, stack};
-      word |= bit;
-    } else {
-      word &= ~bit;
-    }
-  };
+  Slot* const slot = _slots[at];
+  std::uint64_t& word = _moving[at / 64];
+  std::uint64_t& springing = _springing[at / 64];
+  const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+  if (ItemStack* stack = slot->CurrentItemStack.get()) {
+    _movers[at] = {slot, stack};
+    word |= bit;
+    const ItemStackGravityData& gravity = stack->GravityData;
+    if (gravity.GravityState() != GravityState::Falling && (Bits(gravity.ImpactEnergy) & MagnitudeBits) == 0)
+      springing |= bit;
+    else
+      springing &= ~bit;
+    // A slot holding another's stack: the stack may be held twice. Handing a stack straight on changes the slot
+    // it leaves, so a slot left holding it is taken again here.
+    if (stack->ParentSlot() != slot) _sharedStacks = true;
+  } else {
+    word &= ~bit;
+    springing &= ~bit;
+  }
+}
+
+void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
   if (reach == Reach::All) {
-    for (std::uint32_t at = 0; at < _slots.size(); ++at) take(at);
+    _sharedStacks = false;
+    for (std::uint32_t at = 0; at < _slots.size(); ++at) Take(at);
   } else if (reach == Reach::MovingAndChanged) {
     for (std::uint32_t cell : *changedCells)
       if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
-        take(static_cast<std::uint32_t>(at));
+        Take(static_cast<std::uint32_t>(at));
   }
   StepMarked(dt, SpringFor(dt));
 }
 
 void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   // Each stack's step reads and writes only that stack (and reads its slot), so the impacts are stepped as they
-  // come and the falls and plain springs two at a time. A stack come to rest is unmarked.
+  // come and the falls and plain springs two at a time; only a stack held twice needs its steps in slot order.
+  // A stack come to rest is unmarked.
   std::uint64_t* const words = _moving.data();
+  std::uint64_t* const springing = _springing.data();
   Mover* const movers = _movers.data();
+  const std::size_t wordCount = _moving.size();
   auto strikeOff = [&](const Mover& mover) {
     const auto at = static_cast<std::size_t>(&mover - movers);
     words[at / 64] &= ~(std::uint64_t{1} << (at % 64));
+    springing[at / 64] &= ~(std::uint64_t{1} << (at % 64));
   };
   auto countMarked = [&] {
     std::size_t count = 0;
-    for (std::size_t word = 0; word < _moving.size(); ++word) count += static_cast<std::size_t>(std::popcount(words[word]));
+    for (std::size_t word = 0; word < wordCount; ++word) count += static_cast<std::size_t>(std::popcount(words[word]));
     return count;
   };
-  auto forEachMarked = [&](auto&& visit) {
-    for (std::size_t word = 0; word < _moving.size(); ++word)
-      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)
+  // The marked slots of each word the mask leaves, as the word was when its walk began.
+  auto forEachMarked = [&](auto&& mask, auto&& visit) {
+    for (std::size_t word = 0; word < wordCount; ++word)
+      for (std::uint64_t bits = mask(word); bits != 0; bits &= bits - 1)
         visit(movers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
   };
+  auto all = [&](std::size_t word) { return words[word]; };
   if (!_finiteHomes || !(std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping))) {
     // A slot or spring off the finite floats could turn a stack at rest into a moving one: each goes through Step.
-    forEachMarked([&](Mover& mover) {
+    forEachMarked(all, [&](Mover& mover) {
       ItemStack& stack = *mover.stack;
       if (stack.GravityData.GravityState() == GravityState::Falling)
         UpdateFalling(stack, *mover.slot, dt);
@@ -277,37 +297,65 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
                      {dt, dt, dt, dt},
                      {p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale},
                      {p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit}};
+  // Without a stack held twice the stacks' steps may come in any order: the plain springs go first, in pairs
+  // straight from their marks. Their state is known: it changes only with their cell or the motion count.
+  if (!_sharedStacks) {
+    Mover* first = nullptr;
+    forEachMarked([&](std::size_t word) { return springing[word]; }, [&](Mover& mover) {
+      if (!first) {
+        first = &mover;
+        return;
+      }
+      const unsigned moving = SpringTwo(*first, mover, true, dtLanes, pull, damping);
+      if ((moving & 1u) == 0) strikeOff(*first);
+      if ((moving & 2u) == 0) strikeOff(mover);
+      first = nullptr;
+    });
+    if (first && (SpringTwo(*first, *first, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*first);
+  }
+  // The others, sorted as they are met (with a stack held twice, every stack, in the order of the slots). A plain
+  // spring met here is noted for the next steps.
+  auto others = [&](std::size_t word) { return _sharedStacks ? words[word] : words[word] & ~springing[word]; };
+  auto noteSpringing = [&](const Mover& mover) {
+    const auto at = static_cast<std::size_t>(&mover - movers);
+    springing[at / 64] |= std::uint64_t{1} << (at % 64);
+  };
   Mover* waiting = nullptr;
   Mover* falling = nullptr;
-  forEachMarked([&](Mover& mover) {
+  bool arrivals = false;
+  forEachMarked(others, [&](Mover& mover) {
     ItemStack& stack = *mover.stack;
     if (stack.GravityData.GravityState() == GravityState::Falling) {
       if (!falling) {
         falling = &mover;
       } else if (falling->stack == &stack) {
         // A stack two slots hold is stepped for each, one after the other.
-        FallTwo(*falling, *falling, false, dt, fall);
+        arrivals |= FallTwo(*falling, *falling, false, dt, fall);
         falling = &mover;
       } else {
-        FallTwo(*falling, mover, true, dt, fall);
+        arrivals |= FallTwo(*falling, mover, true, dt, fall);
         falling = nullptr;
       }
     } else if ((Bits(stack.GravityData.ImpactEnergy) & MagnitudeBits) != 0) {
       if (!Step(*mover.slot, stack, dt, spring)) strikeOff(mover);
-    } else if (!waiting) {
-      waiting = &mover;
-    } else if (waiting->stack == &stack) {
-      if ((SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
-      waiting = &mover;
     } else {
-      const unsigned moving = SpringTwo(*waiting, mover, true, dtLanes, pull, damping);
-      if ((moving & 1u) == 0) strikeOff(*waiting);
-      if ((moving & 2u) == 0) strikeOff(mover);
-      waiting = nullptr;
+      noteSpringing(mover);
+      if (!waiting) {
+        waiting = &mover;
+      } else if (waiting->stack == &stack) {
+        if ((SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+        waiting = &mover;
+      } else {
+        const unsigned moving = SpringTwo(*waiting, mover, true, dtLanes, pull, damping);
+        if ((moving & 1u) == 0) strikeOff(*waiting);
+        if ((moving & 2u) == 0) strikeOff(mover);
+        waiting = nullptr;
+      }
     }
   });
   if (waiting && (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
-  if (falling) FallTwo(*falling, *falling, false, dt, fall);
+  if (falling) arrivals |= FallTwo(*falling, *falling, false, dt, fall);
+  _arrived = _arrived || arrivals;
   _movingCount = countMarked();
 }
 
@@ -347,7 +395,7 @@ unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, La
   return moving;
 }
 
-void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) const {
+bool ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) {
   ItemStack& a = *first.stack;
   ItemStack& b = *second.stack;
   const Lanes home = Load(first.slot->Position, second.slot->Position);
@@ -361,7 +409,7 @@ void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt
   if (LaneSet(distance <= unitEpsilon) != 0) {
     UpdateFalling(a, *first.slot, dt);
     if (two) UpdateFalling(b, *second.slot, dt);
-    return;
+    return false;
   }
   // The operations of UpdateFalling, the stack's speed in both lanes of its vectors.
   const Lanes speed = Lanes{a.GravityData.Speed, a.GravityData.Speed, b.GravityData.Speed, b.GravityData.Speed} + fall.speedGain;
@@ -379,16 +427,20 @@ void ItemPositionSystem::FallTwo(Mover& first, Mover& second, bool two, float dt
   const unsigned arrived = LaneSet(reached);
   if ((arrived & 1u) != 0) a.GravityData.HasReachedTarget = true;
   if ((arrived & 4u) != 0) b.GravityData.HasReachedTarget = true;
+  return (arrived & (two ? 5u : 1u)) != 0;
 }
 
-void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {
+void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) {
   ItemStackGravityData& gravity = stack.GravityData;
   stack.ImpactPositionDelta = {};
   gravity.Speed += _match3PresentationParameters->fallAcceleration * dt;
   const float step = gravity.Speed * dt;
   const engine::Vector2 toTarget = slot.Position - stack.Position;
   const float distance = toTarget.Magnitude();
-  if (distance <= step) gravity.HasReachedTarget = true;
+  if (distance <= step) {
+    gravity.HasReachedTarget = true;
+    _arrived = true;
+  }
   // The landing impulse goes along the fall, so the spring overshoots past the slot.
   if (distance != 0.0f)
     gravity.RestingSpeed = Unit(toTarget, distance) * ConvertSpeedToRestingSpeed(gravity.Speed);

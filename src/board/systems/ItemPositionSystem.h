@@ -21,6 +21,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -53,6 +54,8 @@ class ItemPositionSystem : public GameplaySystem {
 
   // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
   std::size_t MovingStacks() const { return _movingCount; }
+  // Whether a falling stack was found at its slot (its HasReachedTarget raised) in a step since the last call.
+  bool TakeArrivals() { return std::exchange(_arrived, false); }
 
   // Four floats worked on at once, one operation each: two stacks' vectors, (x, y) of one then of the other.
   using Lanes = float __attribute__((vector_size(16)));
@@ -75,10 +78,13 @@ class ItemPositionSystem : public GameplaySystem {
   // Which stacks a step moves: every slot's, the moving ones and those of the changed cells, or the moving ones.
   enum class Reach { All, MovingAndChanged, Moving };
   void StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells);
-  // Steps the stacks of the marked slots (in the order of _slots) and unmarks those come to rest.
+  // Steps the stacks of the marked slots and unmarks those come to rest: each stack's steps in the order of its
+  // slots in _slots.
   void StepMarked(float dt, const Spring& spring);
+  // Marks the slot's stack as moving (none: unmarks the slot), noting whether it springs plainly.
+  void Take(std::uint32_t at);
   // Moves the stack one step; false when it is (or has just come to) rest.
-  bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring) const;
+  bool Step(Slot& slot, ItemStack& stack, float dt, const Spring& spring);
   // Two stacks' resting springs with no impact energy to spend, stepped at once with the same operations as two
   // steps (`two` false: the first alone). Bit 0 of the result is set when the first still moves, bit 1 when the
   // second does. The spring's values come spread over the lanes too.
@@ -90,8 +96,9 @@ class ItemPositionSystem : public GameplaySystem {
     Lanes speedGain, dt, landingScale, landingLimit;
   };
   // Two falling stacks stepped at once with the same operations as two UpdateFalling (`two` false: the first alone).
-  [[gnu::always_inline]] inline void FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall) const;
-  [[gnu::always_inline]] inline void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
+  // True when one reached its slot (where UpdateFalling steps them, it notes that itself).
+  [[gnu::always_inline]] inline bool FallTwo(Mover& first, Mover& second, bool two, float dt, const Fall& fall);
+  [[gnu::always_inline]] inline void UpdateFalling(ItemStack& stack, const Slot& slot, float dt);
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
@@ -103,6 +110,16 @@ class ItemPositionSystem : public GameplaySystem {
   std::vector<std::uint64_t> _moving;
   std::size_t _movingCount = 0;
   std::vector<Mover> _movers;
+  // Among the marked slots, those whose stack springs plainly (resting, no impact energy), a bit a slot: such a
+  // stack stays so until its cell changes or the motion count moves on, so these are stepped in pairs as they
+  // come, without reading their state. The others are sorted stack by stack as they are met.
+  std::vector<std::uint64_t> _springing;
+  // Some stack was found in a slot that is not its parent, so one stack may be held by two slots: its steps must
+  // then follow the order of its slots, and every marked slot is stepped in that order. Set until a step that
+  // walks every slot finds none.
+  bool _sharedStacks = false;
+  // See TakeArrivals.
+  bool _arrived = false;
   // The board revision and motion count of the last step that walked every slot; none before the first.
   struct Walk {
     std::uint64_t revision = 0;

@@ -15,6 +15,7 @@
 #include "board/systems/GravityEffectSystem.h"
 #include "board/systems/ItemPositionSystem.h"
 #include "board/systems/PipelineScope.h"
+#include "platform/core/Clock.h"
 
 namespace tilvane::board {
 namespace {
@@ -87,6 +88,43 @@ TEST_F(GravitySystemTest, AStraightFallAcceleratesLandsUnlockedAndSettlesOnTheSp
   for (int i = 0; i < 120; ++i) Step();
   EXPECT_NEAR(stack->ImpactPositionDelta.y, 0.0f, 1e-3f);
   EXPECT_NEAR(stack->Position.y, 0.0f, 1e-3f);
+}
+
+// A move changes each of its two cells once, the stack's lock with its new cell, and every reader of the board's
+// count sees both cells changed. The landings of one step are stamped with the clock's time at that step.
+TEST_F(GravitySystemTest, AMoveChangesEachOfItsCellsOnceAndEachLandingIsStampedWithItsStepsTime) {
+  core::ManualClock clock;
+  core::ScopedClock scoped(clock);
+  Build(3, 3);
+  Start();
+  auto left = scope.Put({0, 1}, {&bead});
+  auto middle = scope.Put({1, 1}, {&bead});
+  auto right = scope.Put({2, 2}, {&bead});
+  const BoardRevision& board = scope.board.Slots().Revision();
+  const std::uint64_t before = board.Value();
+  Step();
+  ASSERT_EQ(StackAt({0, 0}), left.get());
+  ASSERT_EQ(StackAt({2, 1}), right.get());
+  EXPECT_EQ(board.Value() - before, 6u) << "three moves of two cells each";
+  for (const Int2 cell : {Int2{0, 0}, Int2{0, 1}, Int2{1, 0}, Int2{1, 1}, Int2{2, 1}, Int2{2, 2}})
+    EXPECT_GT(At(cell).CellRevision().Value(), before) << cell.ToString();
+  EXPECT_LE(At({2, 0}).CellRevision().Value(), before) << "the cell below the right stack is not touched yet";
+
+  std::int64_t landed = 0;
+  for (int step = 0; step < 200 && !right->IsFree(); ++step) {
+    clock.AdvanceSeconds(1.0);
+    Step();
+    if (left->IsFree() && landed == 0) {
+      landed = LockState::UtcNowTicks();
+      EXPECT_TRUE(middle->IsFree()) << "the two short falls land in one step";
+    }
+  }
+  ASSERT_TRUE(right->IsFree());
+  ASSERT_NE(landed, 0);
+  EXPECT_EQ(left->LockState.LastReleaseLock(), landed);
+  EXPECT_EQ(middle->LockState.LastReleaseLock(), landed);
+  EXPECT_EQ(right->LockState.LastReleaseLock(), LockState::UtcNowTicks()) << "a later step reads the clock again";
+  EXPECT_GT(right->LockState.LastReleaseLock(), landed);
 }
 
 TEST_F(GravitySystemTest, APortalPassesAStackToItsExitInOneStepDrawnOneSlotUpstream) {
@@ -471,6 +509,47 @@ TEST(GravitySystemPicturesTest, EveryPieceFallsAndLandsAsItWouldAloneOnTheBoardT
   EXPECT_EQ(together.moving.back(), 0u) << "every piece comes to rest";
 }
 
+// A stack handed straight on to an empty cell while the first keeps it is held by two cells: it takes a step for
+// each, in the order of the cells, beside the plain springs around it, until one cell lets it go. Every field of
+// every picture goes as when each step reads every picture afresh.
+TEST(GravitySystemPicturesTest, AStackOnTwoCellsStepsForEachInTheirOrderAsWhenEveryPictureIsReadAfresh) {
+  const ItemModel blocker = test::Plain(ItemType::Box, 1);
+  auto run = [&](bool afresh) {
+    PipelineScope scope;
+    scope.AddBlock(5, 2);
+    scope.board.FinishBoard();
+    scope.Start<GravitySystem>();
+    std::vector<std::shared_ptr<ItemStack>> stacks;
+    for (const Int2 cell : {Int2{0, 0}, Int2{3, 0}, Int2{4, 0}, Int2{2, 1}}) {
+      stacks.push_back(scope.Put(cell, {&blocker}));
+      stacks.back()->Position = stacks.back()->Position + engine::Vector2{0.6f, -0.4f};
+      stacks.back()->GravityData.RestingSpeed = {1.5f, 0.5f};
+    }
+    SlotContainer& slots = scope.board.Slots();
+    std::vector<std::uint64_t> fields;
+    for (int step = 0; step < 400; ++step) {
+      if (step == 5) slots.Get({1, 0}).SetCurrentItemStack(stacks[0]);
+      if (step == 60) {
+        stacks[0]->GravityData.RestingSpeed += engine::Vector2{0.0f, -0.75f};
+        stacks[0]->WakeMotion();
+      }
+      if (step == 200) slots.Get({0, 0}).DetachItemStack();
+      if (afresh) slots.Revision().BumpMotion();
+      scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
+      for (const auto& stack : stacks)
+        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
+          fields.push_back(std::bit_cast<std::uint64_t>(field));
+    }
+    return fields;
+  };
+  const std::vector<std::uint64_t> kept = run(false);
+  const std::vector<std::uint64_t> afresh = run(true);
+  ASSERT_EQ(kept.size(), afresh.size());
+  const auto differs = std::mismatch(afresh.begin(), afresh.end(), kept.begin());
+  EXPECT_EQ(differs.first, afresh.end()) << "first difference at field " << (differs.first - afresh.begin()) % 12
+                                         << " after step " << (differs.first - afresh.begin()) / 12;
+}
+
 }  // namespace
 }  // namespace tilvane::board
 
@@ -524,8 +603,11 @@ std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot)
       Slot& top = slots.Get({static_cast<std::int32_t>(random() % width), height - 1});
       if (!top.CurrentItemStack && top.IsFree()) put(top.Coord, chance(10) ? &Blocker() : &Bead());
     }
-    // The plain walk: every slot looked at in every step.
-    if (wakeEverySlot) effect.UpdatePhysicBlockageFor(&slots.Get({0, 0}));
+    // The plain walk: every slot looked at in every step, and every picture's state read afresh.
+    if (wakeEverySlot) {
+      effect.UpdatePhysicBlockageFor(&slots.Get({0, 0}));
+      slots.Revision().BumpMotion();
+    }
     scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
     for (Slot* slot : slots.GetAllSlots()) {
       const ItemStack* stack = slot->CurrentItemStack.get();
@@ -540,8 +622,9 @@ std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot)
 }
 
 // Gravity passes over the slots it knows would do nothing: pieces on their way, and pieces with nowhere to go
-// until a cell their search read changes. Over random removals, locks, refills and pieces turning into ones
-// gravity leaves alone, the board goes exactly as it does when every slot is looked at in every step.
+// until a cell their search read changes; the pictures that spring plainly are stepped without reading their
+// state again. Over random removals, locks, refills and pieces turning into ones gravity leaves alone, the board
+// goes exactly as it does when every slot is looked at and every picture's state read in every step.
 TEST(GravityWalkTest, PassingOverSlotsThatWouldDoNothingLeavesTheBoardAsLookingAtEverySlot) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     const std::vector<std::uint64_t> plain = PlayRandomRun(seed, true);

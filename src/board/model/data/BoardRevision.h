@@ -17,10 +17,16 @@
 // The board also lists the cells changed since its one reader (gravity's walk) last took the list, each
 // cell once per listing, in the order of their first change in it.
 //
+// A change made in a merge window (see Merging) to the cell the board's last change was made to, when that change
+// too was made in the window and in the same listing, is folded into it: the cell's stamp and the board's count
+// stay where that change left them. No reader runs inside a window, so none can have read between the two
+// changes, and each sees the cell changed exactly when it would have seen the second.
+//
 // Beside it runs the motion count: moved on when something outside the gravity systems pushes a stack's
 // picture (an explosion's impact), so that the pass that draws the pictures, which leaves resting stacks
 // alone, looks at every stack again.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,12 +38,11 @@ class BoardRevision {
   std::uint64_t Value() const { return _value; }
   void Bump() {
     if (BoardRevision* board = _board) {
+      // Folded into the board's last change, which was this cell's in this listing.
+      if (_value == board->_value && _value > board->_mergedAbove && _listedIn == board->_listing) return;
       // The board's own count is a plain counter, moved on here.
       _value = ++board->_value;
-      if (_listedIn != board->_listing) {
-        _listedIn = board->_listing;
-        board->_changed.push_back(_cell);
-      }
+      if (_listedIn != board->_listing) List(*board);
     } else {
       ++_value;
     }
@@ -69,6 +74,22 @@ class BoardRevision {
     into.swap(_changed);
     ClearChangedCells();
   }
+  // While one lives, changes to the cell last changed fold into its change (see above). Open it only around
+  // changes of the model that run no reader of revisions in between. Windows nest.
+  class Merging {
+   public:
+    explicit Merging(BoardRevision& board)
+        : _board(board._board ? *board._board : board), _outer(_board._mergedAbove) {
+      _board._mergedAbove = std::min(_outer, _board._value);
+    }
+    ~Merging() { _board._mergedAbove = _outer; }
+    Merging(const Merging&) = delete;
+    Merging& operator=(const Merging&) = delete;
+
+   private:
+    BoardRevision& _board;
+    std::uint64_t _outer;
+  };
   // The board's revision this one follows, or this one for a board's own.
   const BoardRevision* Board() const { return _board ? _board : this; }
   std::uint64_t MotionValue() const { return _board ? _board->_motion : _motion; }
@@ -80,6 +101,12 @@ class BoardRevision {
   }
 
  private:
+  // Lists the cell in the board's current listing; kept out of line so that Bump stays small.
+  [[gnu::noinline]] void List(BoardRevision& board) {
+    _listedIn = board._listing;
+    board._changed.push_back(_cell);
+  }
+
   BoardRevision* _board = nullptr;
   std::uint64_t _value = 0;
   std::uint64_t _motion = 0;
@@ -90,6 +117,8 @@ class BoardRevision {
   std::vector<std::uint32_t> _changed;
   std::uint64_t _listing = 0;
   std::uint64_t _listingsCleared = 0;
+  // A board's: while a merge window is open, its count when the outermost one opened; else the largest count.
+  std::uint64_t _mergedAbove = ~std::uint64_t{0};
 };
 
 }  // namespace tilvane::board

@@ -12,12 +12,6 @@ constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000LL;
 
 LockState::LockState() : _lastReleasedTick(UtcNowTicks()) {}
 
-void LockState::Release() {
-  _lastReleasedTick = UtcNowTicks();
-  if (_cause != LockCause::NotLocked) BoardRevision::Bump(_revision);
-  _cause = LockCause::NotLocked;
-}
-
 std::int64_t LockState::UtcNowTicks() {
   const auto since = core::Clock::Current().UtcNow().time_since_epoch();
   const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(since);

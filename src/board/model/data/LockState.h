@@ -21,7 +21,14 @@ class LockState {
     if (_cause != cause) BoardRevision::Bump(_revision);
     _cause = cause;
   }
-  void Release();
+  void Release() { ReleaseAt(UtcNowTicks()); }
+  // Release stamped with a time read before (UTC ticks, as UtcNowTicks): for a caller releasing many locks at one
+  // moment with one read of the clock.
+  void ReleaseAt(std::int64_t ticks) {
+    _lastReleasedTick = ticks;
+    if (_cause != LockCause::NotLocked) BoardRevision::Bump(_revision);
+    _cause = LockCause::NotLocked;
+  }
   void TrackRevision(BoardRevision* revision) { _revision = revision; }
   // UTC ticks (100 ns since 0001-01-01) of the lock's creation or last release.
   std::int64_t LastReleaseLock() const { return _lastReleasedTick; }

@@ -286,14 +286,16 @@ bool ItemStack::CanSpreadOil() const {
 bool ItemStack::IsFullyFree() const { return LockState.IsFree() && _parentSlot && _parentSlot->LockState.IsFree(); }
 
 void ItemStack::SetParentSlot(Slot* slot) {
+  // A stack handed straight to another slot changes the slot it leaves too, which may still hold it: whoever
+  // follows that cell learns that the stack there is now another slot's.
+  if (slot && _parentSlot && _parentSlot != slot) _parentSlot->MarkChanged();
   if (slot) TrackRevision(slot->CellRevisionToTrack());
   _parentSlot = slot;
   MarkChanged();
   OnParentChanged.Invoke(this);
 }
 
-void ItemStack::TrackRevision(BoardRevision* revision) {
-  if (!revision || revision == _revision) return;
+void ItemStack::Retrack(BoardRevision* revision) {
   _revision = revision;
   LockState.TrackRevision(revision);
   for (const auto& item : _items)

@@ -140,7 +140,9 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
 
   // The board whose revision this stack's changes (its pieces, parent and lock) move on, handed on to its
   // pieces; kept once given (none is ignored). A slot gives its own to every stack it takes.
-  void TrackRevision(BoardRevision* revision);
+  void TrackRevision(BoardRevision* revision) {
+    if (revision && revision != _revision) Retrack(revision);
+  }
   BoardRevision* Revision() const { return _revision; }
   // Call after pushing the stack's picture from outside the gravity systems (its impact energy, resting speed
   // or position): the resting stack is drawn moving again from the next board step.
@@ -154,6 +156,8 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   static SideMap<std::int32_t> FreshMatchingCounts();
 
   void MarkChanged() const { BoardRevision::Bump(_revision); }
+  // TrackRevision's change of board.
+  void Retrack(BoardRevision* revision);
 
   ItemList _items;
   Slot* _parentSlot = nullptr;

@@ -91,12 +91,15 @@ void Slot::SetCurrentItemStack(std::shared_ptr<ItemStack> stack) {
   CurrentItemStack->SetParentSlot(this);
 }
 
-void Slot::DetachItemStack() {
+std::shared_ptr<ItemStack> Slot::TakeItemStack() {
   std::shared_ptr<ItemStack> stack = std::move(CurrentItemStack);
   CurrentItemStack.reset();
   if (stack) MarkChanged();
   if (stack && stack->ParentSlot() == this) stack->SetParentSlot(nullptr);
+  return stack;
 }
+
+void Slot::DetachItemStack() { TakeItemStack(); }
 
 bool Slot::HasItem(ItemType itemType) const { return HasAnyItem() && CurrentItemStack->HasItemOfType(itemType); }
 

@@ -79,6 +79,8 @@ class Slot {
   // The stack becomes current and this slot its parent (a previous stack is not touched); none detaches.
   void SetCurrentItemStack(std::shared_ptr<ItemStack> stack);
   void DetachItemStack();
+  // Detaches the stack as DetachItemStack does and hands over the slot's hold of it (none without a stack).
+  std::shared_ptr<ItemStack> TakeItemStack();
   bool HasItem(ItemType itemType) const;
   bool HasItemParentTypeOf(ItemType itemType) const;
   // Throws std::logic_error on a slot without stack.

@@ -121,6 +121,54 @@ TEST(BoardRevisionTest, ListingsKeptInOneListAreHandedOverWholeAndACellFollowsTh
   EXPECT_EQ(board.ChangedCells(), (Cells{3, 7})) << "a new listing after the hand-over";
 }
 
+// In a merge window a cell changed again right after its own change in the window keeps that change's stamp: a
+// reader that remembers the board's count before the window sees the cell changed all the same. A change after
+// another cell's, in a new listing, or to a cell last changed before the window moves the count as outside one.
+TEST(BoardRevisionTest, AMergeWindowFoldsACellsBackToBackChangesMadeInItIntoOne) {
+  BoardRevision board;
+  BoardRevision first, second;
+  first.Follow(&board, 7);
+  second.Follow(&board, 3);
+  using Cells = std::vector<std::uint32_t>;
+
+  first.Bump();  // 1: first, before any window
+  const std::uint64_t read = board.Value();
+  {
+    const BoardRevision::Merging merging(board);
+    first.Bump();  // 2: the change before was made outside the window, which a reader may have seen
+    first.Bump();  // folded into 2
+    EXPECT_EQ(board.Value(), 2u);
+    EXPECT_EQ(first.Value(), 2u);
+    EXPECT_GT(first.Value(), read) << "a reader of the count before the window sees the cell changed";
+    second.Bump();  // 3
+    first.Bump();   // 4: the board's last change was another cell's
+    {
+      const BoardRevision::Merging inner(first);  // given a cell: the window is its board's
+      first.Bump();                               // folded into 4
+    }
+    first.Bump();  // folded into 4: the outer window is still open
+    EXPECT_EQ(board.Value(), 4u);
+    board.StartListing();
+    first.Bump();  // 5: a new listing lists the cell again
+    first.Bump();  // folded into 5
+  }
+  EXPECT_EQ(board.Value(), 5u);
+  EXPECT_EQ(first.Value(), 5u);
+  EXPECT_EQ(second.Value(), 3u);
+  EXPECT_EQ(board.ChangedCells(), (Cells{7, 3, 7}));
+  first.Bump();  // 6: the window is closed
+  EXPECT_EQ(board.Value(), 6u);
+  EXPECT_EQ(first.Value(), 6u);
+
+  BoardRevision alone;  // a revision that follows no board counts every change, in a window or not
+  {
+    const BoardRevision::Merging merging(alone);
+    alone.Bump();
+    alone.Bump();
+  }
+  EXPECT_EQ(alone.Value(), 2u);
+}
+
 TEST(EventTest, HandlersRunInOrderAndCanLeaveWhileRunning) {
   Event<int> event;
   std::vector<std::string> calls;
