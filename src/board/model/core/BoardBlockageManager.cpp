@@ -11,9 +11,12 @@ namespace tilvane::board {
 void BoardBlockageManager::Inject(di::Injector& in) { in(_slotContainer); }
 
 void BoardBlockageManager::Initialize() {
-  _wallBlockages.clear();
-  for (Slot* slot : _slotContainer->GetAllSlots()) _wallBlockages[slot] = SideSet{};
-  for (Slot* slot : _slotContainer->GetEntities()) {
+  const std::vector<Slot*> cells = _slotContainer->GetEntities();
+  const std::vector<Slot*>& boardCells = _slotContainer->GetAllSlots();
+  // Room for every cell that can have an entry: the board's, and the registered ones walls border.
+  _wallBlockages.Reset(cells.size() + boardCells.size());
+  for (Slot* slot : boardCells) _wallBlockages[slot] = SideSet{};
+  for (Slot* slot : cells) {
     LinkNeighbours(*slot);
     RecordWalls(*slot);
   }
@@ -56,16 +59,16 @@ void BoardBlockageManager::RecordWalls(Slot& slot) {
 
 bool BoardBlockageManager::IsBlocked(const Slot* slot, Side side) const {
   if (!slot || !SideUtil::IsStraight(side)) return false;
-  auto it = _wallBlockages.find(slot);
-  if (it == _wallBlockages.end())
+  const SideSet* walls = _wallBlockages.Find(slot);
+  if (!walls)
     throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
-  return it->second.Contains(side);
+  return walls->Contains(side);
 }
 
 bool BoardBlockageManager::IsWalled(const Slot* slot, Side side) const {
   if (!slot) return false;
-  auto it = _wallBlockages.find(slot);
-  return it != _wallBlockages.end() && it->second.Contains(side);
+  const SideSet* walls = _wallBlockages.Find(slot);
+  return walls && walls->Contains(side);
 }
 
 bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slantedSide) const {
@@ -85,10 +88,10 @@ bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slante
 
 void BoardBlockageManager::UpdateWallBlockageFor(const Slot* slot, Side side) {
   if (!slot) return;
-  auto it = _wallBlockages.find(slot);
-  if (it == _wallBlockages.end())
+  SideSet* walls = _wallBlockages.Find(slot);
+  if (!walls)
     throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
-  it->second.Remove(side);
+  walls->Remove(side);
 }
 
 }  // namespace tilvane::board

@@ -3,8 +3,8 @@
 // opens an edge again when its wall is destroyed.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 
+#include "board/model/core/AddressTable.h"
 #include "board/model/data/Side.h"
 #include "platform/di/Injector.h"
 
@@ -50,7 +50,7 @@ class BoardBlockageManager {
   bool IsWalled(const Slot* slot, Side side) const;
 
   SlotContainer* _slotContainer = nullptr;
-  std::unordered_map<const Slot*, SideSet> _wallBlockages;
+  AddressTable<SideSet> _wallBlockages;
 };
 
 }  // namespace tilvane::board
