@@ -168,7 +168,8 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, Item& top, H
     targets[count++] = {&neighbour->CurrentItemStack, IsItemStackValidForFullHitting(stack) ? stack->TopNonAddOn() : nullptr};
   }
   if (count == 0) return;
-  auto spread = [&](HitType spreadType, const std::shared_ptr<Item>& causeItem) {
+  // The side hits' cause is the hit piece, shared only once one of them is made.
+  auto spread = [&](HitType spreadType, Item* causeItem) {
     HitData::CheckedItemStacks& checked = CheckedItemStacksOf(spreadType);
     for (std::size_t i = 0; i < count; ++i) {
       // What TryEnterHitGroup and the hit's record would do, without a spread of its own.
@@ -179,14 +180,15 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, Item& top, H
           target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) ||
           !_hitGroup.TryAddEntityOf(*target, *targetTop))
         continue;
-      auto record = _hitData->MakeItemStackHit(target, hitCause, spreadType, false, nullptr, causeItem);
+      auto record = _hitData->MakeItemStackHit(target, hitCause, spreadType, false, nullptr,
+                                               causeItem ? causeItem->shared_from_this() : nullptr);
       if (delay > 0.0f)
         _hitData->DelayedItemStacksHitData.emplace_back(delay, std::move(record));
       else
         _hitData->ItemStacksHitData.push_back(std::move(record));
     }
   };
-  if (sideHits) spread(HitType::Side, top.shared_from_this());
+  if (sideHits) spread(HitType::Side, &top);
   if (sideTouchHits) spread(HitType::SideTouch, nullptr);
 }
 

@@ -57,12 +57,8 @@ void BoardBlockageManager::RecordWalls(Slot& slot) {
   }
 }
 
-bool BoardBlockageManager::IsBlocked(const Slot* slot, Side side) const {
-  if (!slot || !SideUtil::IsStraight(side)) return false;
-  const SideSet* walls = _wallBlockages.Find(slot);
-  if (!walls)
-    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
-  return walls->Contains(side);
+void BoardBlockageManager::ThrowNotOnTheBoard(const Slot& slot) {
+  throw std::out_of_range("Cell " + slot.Coord.ToString() + " was not on the board when its walls were read");
 }
 
 bool BoardBlockageManager::IsWalled(const Slot* slot, Side side) const {
@@ -89,8 +85,7 @@ bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slante
 void BoardBlockageManager::UpdateWallBlockageFor(const Slot* slot, Side side) {
   if (!slot) return;
   SideSet* walls = _wallBlockages.Find(slot);
-  if (!walls)
-    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
+  if (!walls) ThrowNotOnTheBoard(*slot);
   walls->Remove(side);
 }
 
