@@ -18,7 +18,12 @@ AudioManager::~AudioManager() {
 void AudioManager::Inject(di::Injector& in) { in(_factory); }
 
 std::shared_ptr<audio::AudioMixerGroup> AudioManager::GetAudioMixerGroup(const AudioItem& item) const {
-  return _mixer->FindGroup(MixerGroupPath(item.AudioOutputType));
+  // The mixer and its groups are fixed once made, so each kind's group is looked up once.
+  const auto kind = static_cast<std::size_t>(item.AudioOutputType);
+  if (kind < _groupOfKind.size() && _groupOfKind[kind].known) return _groupOfKind[kind].group;
+  std::shared_ptr<audio::AudioMixerGroup> group = _mixer->FindGroup(MixerGroupPath(item.AudioOutputType));
+  if (kind < _groupOfKind.size()) _groupOfKind[kind] = {group, true};
+  return group;
 }
 
 AudioManagerItem* AudioManager::FindCurrentAudioManagerItem(const AudioItem* item) const {

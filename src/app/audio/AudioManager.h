@@ -6,6 +6,7 @@
 // Items are passed by address, as the catalogue holds them; an absent item (a catalogue entry left empty) is
 // an authoring fault and throws std::logic_error.
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,12 @@ class AudioManager : public engine::Component {
   AudioManagerItem::Factory* _factory = nullptr;
   std::vector<AudioManagerItem*> _items;
   std::shared_ptr<audio::AudioMixer> _mixer;
+  // The group of each output kind, by its number, once asked.
+  struct KindGroup {
+    std::shared_ptr<audio::AudioMixerGroup> group;
+    bool known = false;
+  };
+  mutable std::array<KindGroup, 6> _groupOfKind;
   float _audioFadeOutDuration = DefaultAudioFadeOutDuration;
   std::vector<tween::Tween> _groupFades;
 };

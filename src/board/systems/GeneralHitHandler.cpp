@@ -19,9 +19,15 @@ void GeneralHitHandler::Inject(di::Injector& in) {
   in(_explosionActivationSystem);
 }
 
+void GeneralHitHandler::Initialize() {
+  HitHandler::Initialize();
+  // The lists are the record's own, the same in every step.
+  _requests.emplace(GetRequests());
+}
+
 void GeneralHitHandler::GenerateHits() {
   _hitGenerationSystem->BeginHitGroup();
-  const HitRequestLists requests = GetRequests();
+  const HitRequestLists& requests = *_requests;
   // Most steps bring no request: the group is left as an empty one leaves it.
   if (requests.SlotsToHit.empty() && requests.TilesToMandatoryFullHit.empty() && requests.ItemStacksToHit.empty() &&
       requests.ItemStacksToFullHit.empty() && requests.ItemStacksToMandatoryFullHit.empty())

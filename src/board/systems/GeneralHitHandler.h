@@ -3,6 +3,7 @@
 // there 0.01 s later; a stack mandatory full hit fires an explosive anywhere in the stack.
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/model/core/HitData.h"
@@ -18,6 +19,7 @@ class GeneralHitHandler : public HitHandler {
  public:
   void Inject(di::Injector& in);
 
+  void Initialize() override;
   void GenerateHits() override;
 
  protected:
@@ -30,6 +32,8 @@ class GeneralHitHandler : public HitHandler {
   void GenerateRequestedHits(const HitRequestLists& requests);
 
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+  // GetRequests' lists, taken once the record is known.
+  std::optional<HitRequestLists> _requests;
 };
 
 }  // namespace tilvane::board

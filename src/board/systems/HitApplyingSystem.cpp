@@ -33,6 +33,19 @@ void HitApplyingSystem::Initialize() {
 void HitApplyingSystem::Update(float dt) {
   ProcessScheduleHits(dt);
   ProcessGeneratedHits();
+  // With nothing waiting and nothing generated, a step does nothing until the hit record is written again (a
+  // hit generated, or the lists cleared).
+  if (_scheduledItemStackHits.empty() && _scheduledSlotHits.empty() && _scheduledAttachmentHits.empty() &&
+      NothingGenerated())
+    SleepUntilChanged(_hitData->Writes());
+}
+
+bool HitApplyingSystem::NothingGenerated() const {
+  const HitData& hits = *_hitData;
+  return hits.ItemStacksFullHitData.empty() && hits.ItemStacksHitData.empty() &&
+         hits.DelayedItemStacksHitData.empty() && hits.SlotsHitData.empty() && hits.SlotsMandatoryFullHitData.empty() &&
+         hits.DelayedSlotsHitData.empty() && hits.SlotAttachmentsHitData.empty() &&
+         hits.DelayedSlotAttachmentsHitData.empty();
 }
 
 void HitApplyingSystem::ProcessScheduleHits(float dt) {
@@ -99,7 +112,7 @@ void HitApplyingSystem::ApplyHit(const ItemStackHitData& itemStackHitData) {
   // A breakable add-on taken off by the hit lets the same hit reach the piece beneath it.
   while (stack && !stack->IsDepleted()) {
     const std::shared_ptr<Item> top = GetTopItemOf(*stack);
-    if (!top->DoesAcceptHit(itemStackHitData.HitType, itemStackHitData.HitCause)) return;
+    if (!Entity::ModelAcceptsHit(top->Model(), itemStackHitData.HitType, itemStackHitData.HitCause)) return;
     HitItem(top, itemStackHitData);
     const bool addOnTakenOff = top->Model()->isItemAddOn && top->IsDestroyed() &&
                                std::find(stack->Items().begin(), stack->Items().end(), top) == stack->Items().end();
@@ -112,7 +125,7 @@ void HitApplyingSystem::ApplyFullHit(const ItemStackHitData& itemStackHitData) {
   if (!stack || stack->IsDepleted()) return;
   const ItemStack::ItemList items = stack->Items();
   for (const auto& item : items)
-    if (item && item->DoesAcceptHit(itemStackHitData.HitType, itemStackHitData.HitCause))
+    if (item && Entity::ModelAcceptsHit(item->Model(), itemStackHitData.HitType, itemStackHitData.HitCause))
       HitItem(item, itemStackHitData);
 }
 
@@ -138,7 +151,7 @@ std::shared_ptr<Item> HitApplyingSystem::GetTopItemOf(const ItemStack& itemStack
 
 void HitApplyingSystem::HitItem(const std::shared_ptr<Item>& item, const ItemStackHitData& itemStackHitData) {
   item->Hit(itemStackHitData.HitType, itemStackHitData.HitCause);
-  _hitData->ItemsStartedBeingHit.push_back(std::make_shared<ItemHitData>(
+  _hitData->ItemsStartedBeingHit.push_back(_hitData->MakeItemHit(
       item, itemStackHitData.HitCause, itemStackHitData.HitType, itemStackHitData.CauseItem));
   if (item->IsDestroyed()) {
     const bool shouldMove = itemStackHitData.IsPatternedMatch && item->Model()->shouldMoveOnPatternMatch;
@@ -224,7 +237,7 @@ void HitApplyingSystem::TryHitEveryTile(const SlotHitData& slotHitData) {
   // holds few tiles, so the rest are kept on the stack.
   const Slot::TileList& tiles = slotHitData.Slot->Tiles();
   std::size_t first = 0;
-  while (first < tiles.size() && !tiles[first]->DoesAcceptHit(slotHitData.HitType, slotHitData.HitCause)) ++first;
+  while (first < tiles.size() && !Entity::ModelAcceptsHit(tiles[first]->Model(), slotHitData.HitType, slotHitData.HitCause)) ++first;
   if (first == tiles.size()) return;
   constexpr std::size_t Kept = 4;
   const std::size_t count = tiles.size() - first;
@@ -239,7 +252,7 @@ void HitApplyingSystem::TryHitEveryTile(const SlotHitData& slotHitData) {
 }
 
 void HitApplyingSystem::TryHitTile(const std::shared_ptr<Tile>& tile, const SlotHitData& slotHitData) {
-  if (!tile->DoesAcceptHit(slotHitData.HitType, slotHitData.HitCause)) return;
+  if (!Entity::ModelAcceptsHit(tile->Model(), slotHitData.HitType, slotHitData.HitCause)) return;
   tile->Hit(slotHitData.HitType, slotHitData.HitCause);
   _hitData->TilesStartedBeingHit.push_back(tile);
   Slot& slot = *slotHitData.Slot;

@@ -25,11 +25,6 @@ void HitGenerationSystem::Initialize() {
 }
 
 void HitGenerationSystem::Update(float) {
-  // The records the last step handed out and no one holds any more let go of their causes, so that the sets
-  // can be filled again.
-  for (std::size_t i = 0; i < _nextPooledSlotHit; ++i)
-    if (_slotHitPool[i].use_count() == 1) _slotHitPool[i]->CauseSlots.reset();
-  _nextPooledSlotHit = 0;
   _wallsOf = nullptr;
   // Side and side-touch hits are made on the spot by the operations below, as each direct hit spreads.
   for (HitHandler* handler : _hitHandlers) handler->GenerateHits();
@@ -54,7 +49,8 @@ bool HitGenerationSystem::IsItemStackValidForFullHitting(const ItemStack* itemSt
 
 bool HitGenerationSystem::IsItemStackValidForHitting(const ItemStack* itemStack, HitType hitType,
                                                      HitCause hitCause) const {
-  return IsItemStackValidForFullHitting(itemStack) && itemStack->TopNonAddOn()->DoesAcceptHit(hitType, hitCause) &&
+  return IsItemStackValidForFullHitting(itemStack) &&
+         Entity::ModelAcceptsHit(itemStack->TopNonAddOn()->Model(), hitType, hitCause) &&
          !itemStack->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, hitType);
 }
 
@@ -70,18 +66,15 @@ bool HitGenerationSystem::IsSlotValidForHitting(const Slot* slot) const {
          !stack->BlockHitPropagationToSlotWithHigherSortingOrder(top.visualSortingOrder);
 }
 
-bool HitGenerationSystem::IsProperForAcceptingSideHit(const ItemStack& itemStack, HitType hitType,
-                                                      HitCause hitCause) {
+bool HitGenerationSystem::IsProperForAcceptingSideHit(const Item& top, HitType hitType, HitCause hitCause) {
   return hitType == HitType::Direct && (hitCause == HitCause::Match || hitCause == HitCause::Rainbow) &&
-         !itemStack.IsDepleted() && itemStack.TopNonAddOn()->Model()->doesPropagatesSideHit;
+         top.Model()->doesPropagatesSideHit;
 }
 
-bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const ItemStack& itemStack, HitType hitType,
-                                                           HitCause hitCause) {
+bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const Item& top, HitType hitType, HitCause hitCause) {
   const bool touches = hitCause == HitCause::None || hitCause == HitCause::Match ||
                        hitCause == HitCause::ExplosiveItem || hitCause == HitCause::Rainbow;
-  return hitType == HitType::Direct && touches && !itemStack.IsDepleted() &&
-         itemStack.TopNonAddOn()->Model()->doesPropagatesSideHit;
+  return hitType == HitType::Direct && touches && top.Model()->doesPropagatesSideHit;
 }
 
 bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
@@ -105,51 +98,61 @@ bool HitGenerationSystem::HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& 
 
 bool HitGenerationSystem::HasAlreadyDirectHit(Slot* slot) const { return _hitData->DirectHitCheckedSlots.contains(slot); }
 
-bool HitGenerationSystem::TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType,
-                                           HitCause hitCause, bool forFullHit) {
+Item* HitGenerationSystem::TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType,
+                                                  HitCause hitCause, bool forFullHit) {
   HitData::CheckedItemStacks& checked = CheckedItemStacksOf(hitType);
-  if (itemStack) checked.insert(itemStack);
-  const bool valid = forFullHit ? IsItemStackValidForFullHitting(itemStack.get())
-                                : IsItemStackValidForHitting(itemStack.get(), hitType, hitCause);
-  return valid && _hitGroup.TryAddEntityOf(*itemStack);
+  if (!itemStack) return nullptr;
+  checked.insert(itemStack);
+  // IsItemStackValidForFullHitting, or IsItemStackValidForHitting, with the top piece looked up once.
+  ItemStack& stack = *itemStack;
+  Slot* slot = stack.ParentSlot();
+  if (!SlotContainer->IsInRegionRange(slot) || stack.IsDepleted()) return nullptr;
+  Item* top = stack.TopNonAddOn();
+  if (!forFullHit &&
+      (!Entity::ModelAcceptsHit(top->Model(), hitType, hitCause) || slot->BlocksNonMatchHitOnItemStack(hitCause, hitType)))
+    return nullptr;
+  return _hitGroup.TryAddEntityOf(stack, *top) ? top : nullptr;
 }
 
 void HitGenerationSystem::TryGenerateItemStackHit(const std::shared_ptr<ItemStack>& itemStack, HitCause hitCause,
                                                   HitType hitType, bool isPatternedMatch, Slot* patternKeySlot,
                                                   const std::shared_ptr<Item>& causeItem) {
-  if (!TryEnterHitGroup(itemStack, hitType, hitCause, false)) return;
-  _hitData->ItemStacksHitData.push_back(std::make_shared<ItemStackHitData>(itemStack, hitCause, hitType,
-                                                                           isPatternedMatch, patternKeySlot, causeItem));
-  SpreadItemStackHits(*itemStack, hitType, hitCause, 0.0f);
+  Item* top = TryEnterHitGroup(itemStack, hitType, hitCause, false);
+  if (!top) return;
+  _hitData->ItemStacksHitData.push_back(
+      _hitData->MakeItemStackHit(itemStack, hitCause, hitType, isPatternedMatch, patternKeySlot, causeItem));
+  SpreadItemStackHits(*itemStack, *top, hitType, hitCause, 0.0f);
 }
 
 void HitGenerationSystem::TryGenerateFullItemStackHit(const std::shared_ptr<ItemStack>& itemStack, HitCause hitCause,
                                                       HitType hitType, bool isPatternedMatch, Slot* patternKeySlot) {
   if (!TryEnterHitGroup(itemStack, hitType, hitCause, true)) return;
-  _hitData->ItemStacksHitData.push_back(std::make_shared<ItemStackHitData>(itemStack, hitCause, hitType,
-                                                                           isPatternedMatch, patternKeySlot, nullptr));
+  _hitData->ItemStacksHitData.push_back(
+      _hitData->MakeItemStackHit(itemStack, hitCause, hitType, isPatternedMatch, patternKeySlot, nullptr));
 }
 
 void HitGenerationSystem::TryGenerateMandatoryFullItemStackHit(const std::shared_ptr<ItemStack>& itemStack,
                                                                HitCause hitCause, HitType hitType,
                                                                bool isPatternedMatch, Slot* patternKeySlot) {
   if (!TryEnterHitGroup(itemStack, hitType, hitCause, true)) return;
-  _hitData->ItemStacksFullHitData.push_back(std::make_shared<ItemStackHitData>(
+  _hitData->ItemStacksFullHitData.push_back(_hitData->MakeItemStackHit(
       itemStack, hitCause, hitType, isPatternedMatch, patternKeySlot, nullptr));
 }
 
 void HitGenerationSystem::TryGenerateDelayedItemStackHit(const std::shared_ptr<ItemStack>& itemStack,
                                                          HitCause hitCause, HitType hitType, float delay,
                                                          const std::shared_ptr<Item>& causeItem) {
-  if (!TryEnterHitGroup(itemStack, hitType, hitCause, false)) return;
+  Item* top = TryEnterHitGroup(itemStack, hitType, hitCause, false);
+  if (!top) return;
   _hitData->DelayedItemStacksHitData.emplace_back(
-      delay, std::make_shared<ItemStackHitData>(itemStack, hitCause, hitType, false, nullptr, causeItem));
-  SpreadItemStackHits(*itemStack, hitType, hitCause, delay);
+      delay, _hitData->MakeItemStackHit(itemStack, hitCause, hitType, false, nullptr, causeItem));
+  SpreadItemStackHits(*itemStack, *top, hitType, hitCause, delay);
 }
 
-void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitType, HitCause hitCause, float delay) {
-  const bool sideHits = IsProperForAcceptingSideHit(itemStack, hitType, hitCause);
-  const bool sideTouchHits = IsProperForAcceptingSideTouchHit(itemStack, hitType, hitCause);
+void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, Item& top, HitType hitType,
+                                              HitCause hitCause, float delay) {
+  const bool sideHits = IsProperForAcceptingSideHit(top, hitType, hitCause);
+  const bool sideTouchHits = IsProperForAcceptingSideTouchHit(top, hitType, hitCause);
   if (!sideHits && !sideTouchHits) return;
   Slot& slot = *itemStack.ParentSlot();
   // The neighbours are sorted out once for both passes: a spread hit is never direct and spreads no further, so
@@ -165,45 +168,33 @@ void HitGenerationSystem::SpreadItemStackHits(ItemStack& itemStack, HitType hitT
     targets[count++] = {&neighbour->CurrentItemStack, IsItemStackValidForFullHitting(stack) ? stack->TopNonAddOn() : nullptr};
   }
   if (count == 0) return;
-  auto spread = [&](HitType spreadType, const std::shared_ptr<Item>& causeItem) {
+  // The side hits' cause is the hit piece, shared only once one of them is made.
+  auto spread = [&](HitType spreadType, Item* causeItem) {
     HitData::CheckedItemStacks& checked = CheckedItemStacksOf(spreadType);
     for (std::size_t i = 0; i < count; ++i) {
       // What TryEnterHitGroup and the hit's record would do, without a spread of its own.
       const std::shared_ptr<ItemStack>& target = *targets[i].stack;
       checked.insert(target);
-      if (!targets[i].top || !targets[i].top->DoesAcceptHit(spreadType, hitCause) ||
+      const Item* targetTop = targets[i].top;
+      if (!targetTop || !Entity::ModelAcceptsHit(targetTop->Model(), spreadType, hitCause) ||
           target->ParentSlot()->BlocksNonMatchHitOnItemStack(hitCause, spreadType) ||
-          !_hitGroup.TryAddEntityOf(*target))
+          !_hitGroup.TryAddEntityOf(*target, *targetTop))
         continue;
-      auto record = std::make_shared<ItemStackHitData>(target, hitCause, spreadType, false, nullptr, causeItem);
+      auto record = _hitData->MakeItemStackHit(target, hitCause, spreadType, false, nullptr,
+                                               causeItem ? causeItem->shared_from_this() : nullptr);
       if (delay > 0.0f)
         _hitData->DelayedItemStacksHitData.emplace_back(delay, std::move(record));
       else
         _hitData->ItemStacksHitData.push_back(std::move(record));
     }
   };
-  if (sideHits) spread(HitType::Side, itemStack.TopNonAddOn()->shared_from_this());
+  if (sideHits) spread(HitType::Side, &top);
   if (sideTouchHits) spread(HitType::SideTouch, nullptr);
 }
 
 std::shared_ptr<SlotHitData> HitGenerationSystem::NewSlotHit(Slot* slot, HitType hitType, HitCause hitCause,
                                                              const std::shared_ptr<SlotSet>& causeSlots) {
-  // A record no one but the pool holds any more is filled again.
-  for (; _nextPooledSlotHit < _slotHitPool.size(); ++_nextPooledSlotHit) {
-    std::shared_ptr<SlotHitData>& pooled = _slotHitPool[_nextPooledSlotHit];
-    if (pooled.use_count() != 1) continue;
-    SlotHitData& record = *pooled;
-    record.Slot = slot;
-    record.SidesToExplode.clear();
-    record.HitType = hitType;
-    record.HitCause = hitCause;
-    record.CauseSlots = causeSlots;
-    ++_nextPooledSlotHit;
-    return pooled;
-  }
-  _slotHitPool.push_back(std::make_shared<SlotHitData>(slot, hitType, hitCause, causeSlots));
-  _nextPooledSlotHit = _slotHitPool.size();
-  return _slotHitPool.back();
+  return _hitData->MakeSlotHit(slot, hitType, hitCause, causeSlots);
 }
 
 const std::shared_ptr<SlotSet>& HitGenerationSystem::CauseSetOf(Slot& slot) {
@@ -238,7 +229,7 @@ void HitGenerationSystem::TryGenerateDelayedSlotHit(Slot* slot, const std::share
 
 void HitGenerationSystem::SpreadSlotHits(Slot& slot, HitType hitType, HitCause hitCause, float delay) {
   const ItemStack* stack = slot.CurrentItemStack.get();
-  if (!stack || stack->IsDepleted() || !IsProperForAcceptingSideHit(*stack, hitType, hitCause)) return;
+  if (!stack || stack->IsDepleted() || !IsProperForAcceptingSideHit(*stack->TopNonAddOn(), hitType, hitCause)) return;
   const std::shared_ptr<SlotSet>* causes = nullptr;
   for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
     if (!neighbour || !neighbour->HasAnyTile() || HasBlockage(slot, side) || HasAlreadyDirectHit(neighbour)) continue;

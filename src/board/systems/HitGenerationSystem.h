@@ -11,9 +11,9 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "board/model/core/AddressTable.h"
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/HitData.h"
 #include "board/model/core/SlotSet.h"
@@ -82,17 +82,20 @@ class HitGenerationSystem : public GameplaySystem {
  private:
   HitData::CheckedItemStacks& CheckedItemStacksOf(HitType hitType);
   bool IsItemStackValidForFullHitting(const ItemStack* itemStack) const;
-  static bool IsProperForAcceptingSideHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);
-  static bool IsProperForAcceptingSideTouchHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);
+  // Of a hit on a stack whose top piece that takes hits is `top`.
+  static bool IsProperForAcceptingSideHit(const Item& top, HitType hitType, HitCause hitCause);
+  static bool IsProperForAcceptingSideTouchHit(const Item& top, HitType hitType, HitCause hitCause);
   bool HasBlockage(const Slot& slot, Side side);
   bool HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& itemStack) const;
   bool HasAlreadyDirectHit(Slot* slot) const;
   // The side and side-touch hits of a direct hit on the stack; delayed when `delay` is above 0.
-  void SpreadItemStackHits(ItemStack& itemStack, HitType hitType, HitCause hitCause, float delay);
+  void SpreadItemStackHits(ItemStack& itemStack, Item& top, HitType hitType, HitCause hitCause, float delay);
   void SpreadSlotHits(Slot& slot, HitType hitType, HitCause hitCause, float delay);
-  bool TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType, HitCause hitCause,
-                        bool forFullHit);
-  // A slot hit record, taken from the pool when one is free.
+  // Lists the stack as checked for the hit type; when it is valid for the hit (or the full hit) and the group lets
+  // it in, its top piece that takes hits, else none.
+  Item* TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType, HitCause hitCause,
+                         bool forFullHit);
+  // A slot hit record without sides to explode.
   std::shared_ptr<SlotHitData> NewSlotHit(Slot* slot, HitType hitType, HitCause hitCause,
                                           const std::shared_ptr<SlotSet>& causeSlots);
   // The set holding only the cell, the cause of the side hits it spreads.
@@ -116,10 +119,7 @@ class HitGenerationSystem : public GameplaySystem {
   std::vector<HitHandler*> _hitHandlers;
   HitGroup _hitGroup;
   HitData* _hitData = nullptr;
-  // Slot hit records kept from step to step; those only the pool holds are filled again, from the front each step.
-  std::vector<std::shared_ptr<SlotHitData>> _slotHitPool;
-  std::size_t _nextPooledSlotHit = 0;
-  std::unordered_map<const Slot*, std::shared_ptr<SlotSet>> _singleCauseSets;
+  AddressTable<std::shared_ptr<SlotSet>> _singleCauseSets;
 };
 
 }  // namespace tilvane::board

@@ -4,27 +4,18 @@
 
 namespace tilvane::board {
 
-ItemStack* HitGroup::OwnerItemStackOf(ItemStack& itemStack) {
-  if (itemStack.IsDepleted()) return &itemStack;
-  const CompositionData composition = itemStack.TopNonAddOn()->CompositionData();
+ItemStack* HitGroup::OwnerItemStackOf(ItemStack& itemStack, const Item& top) {
+  const CompositionData& composition = top.Composition();
   if (!composition.IsSlave) return &itemStack;
   const std::shared_ptr<Item> master = composition.Master.lock();
   ItemStack* masterStack = master ? master->Parent() : nullptr;
   return masterStack ? masterStack : &itemStack;
 }
 
-bool HitGroup::IsNewEntity(ItemStack& itemStack) const {
-  if (!itemStack.IsDepleted() && itemStack.TopNonAddOn()->Model()->acceptsMultipleHitPerHitGroup) return true;
-  return !_entityItemStacks.contains(OwnerItemStackOf(itemStack));
-}
-
-void HitGroup::AddEntityOf(ItemStack& itemStack) { _entityItemStacks.insert(OwnerItemStackOf(itemStack)); }
-
-bool HitGroup::TryAddEntityOf(ItemStack& itemStack) {
-  const bool takesSeveral =
-      !itemStack.IsDepleted() && itemStack.TopNonAddOn()->Model()->acceptsMultipleHitPerHitGroup;
-  const bool isNew = _entityItemStacks.insert(OwnerItemStackOf(itemStack)).second;
-  return takesSeveral || isNew;
+bool HitGroup::TryAddEntityOf(ItemStack& itemStack, const Item& top) {
+  // Counted in either way.
+  const bool isNew = _entityItemStacks.insert(OwnerItemStackOf(itemStack, top)).second;
+  return isNew || top.Model()->acceptsMultipleHitPerHitGroup;
 }
 
 }  // namespace tilvane::board

@@ -6,19 +6,20 @@
 
 namespace tilvane::board {
 
+class Item;
 class ItemStack;
 
 class HitGroup {
  public:
-  // The stack itself, or, when its top piece is a slave part of a composite piece, the master's stack.
-  static ItemStack* OwnerItemStackOf(ItemStack& itemStack);
-  bool IsNewEntity(ItemStack& itemStack) const;
-  void AddEntityOf(ItemStack& itemStack);
-  // IsNewEntity, and AddEntityOf when it is: the owner is worked out once.
-  bool TryAddEntityOf(ItemStack& itemStack);
+  // Whether the stack may take a hit of the group, counting it in when it may. `top` is the stack's top piece
+  // that takes hits (the stack is not empty).
+  bool TryAddEntityOf(ItemStack& itemStack, const Item& top);
   void Clear() { _entityItemStacks.clear(); }
 
  private:
+  // The stack itself, or, when its top piece is a slave part of a composite piece, the master's stack.
+  static ItemStack* OwnerItemStackOf(ItemStack& itemStack, const Item& top);
+
   InsertionOrderedSet<ItemStack*> _entityItemStacks;
 };
 

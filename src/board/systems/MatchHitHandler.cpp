@@ -26,7 +26,7 @@ void MatchHitHandler::GenerateHits() {
   for (const std::shared_ptr<Pattern>& pattern : _matchData->CreatedMatches) {
     _coreSfxManager->PlayMatchSfx();
     generation.BeginHitGroup();
-    const std::shared_ptr<SlotSet> causeSlots = CauseSetOf(*pattern);
+    const std::shared_ptr<SlotSet>& causeSlots = CauseSetOf(*pattern);
     const bool isPatternedMatch = pattern->type != PatternType::Simple;
     Slot* key = isPatternedMatch ? pattern->keyNode : nullptr;
     for (const std::shared_ptr<ItemStack>& stack : *pattern->itemStacks) {
@@ -38,7 +38,7 @@ void MatchHitHandler::GenerateHits() {
   }
 }
 
-std::shared_ptr<SlotSet> MatchHitHandler::CauseSetOf(const Pattern& pattern) {
+const std::shared_ptr<SlotSet>& MatchHitHandler::CauseSetOf(const Pattern& pattern) {
   // A set no hit holds any more is filled again, on the nodes it already has.
   while (_nextCauseSet < _causeSets.size() && _causeSets[_nextCauseSet].use_count() != 1) ++_nextCauseSet;
   if (_nextCauseSet == _causeSets.size()) _causeSets.push_back(std::make_shared<SlotSet>());

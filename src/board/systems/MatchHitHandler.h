@@ -26,8 +26,8 @@ class MatchHitHandler : public HitHandler {
   void GenerateHits() override;
 
  private:
-  // The cells of the pattern's pieces.
-  std::shared_ptr<SlotSet> CauseSetOf(const Pattern& pattern);
+  // The cells of the pattern's pieces, in a set kept by the handler.
+  const std::shared_ptr<SlotSet>& CauseSetOf(const Pattern& pattern);
 
   app::CoreSfxManager* _coreSfxManager = nullptr;
   MatchData* _matchData = nullptr;

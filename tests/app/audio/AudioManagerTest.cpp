@@ -32,19 +32,22 @@ TEST_F(AudioManagerTest, EachOutputKindPlaysThroughItsMixerGroup) {
       {AudioOutputType::MiniGameSFX, "Master/MiniGameSFX", [](AudioManager& m, const AudioItem* i) { m.Play(i); }},
   };
   std::vector<AudioItem> sounds;
-  sounds.reserve(cases.size());
-  for (const auto& c : cases) {
-    sounds.push_back(Sound("voice", c.type, false, 0.5f));
-    Recorder().Clear();
-    c.play(*manager, &sounds.back());
-    ASSERT_EQ(Recorder().Events().size(), 1u) << c.group;
-    const audio::AudioEvent& event = Recorder().Events().front();
-    EXPECT_EQ(event.type, AudioEventType::Play) << c.group;
-    EXPECT_EQ(event.group, c.group);
-    EXPECT_FLOAT_EQ(event.volume, 0.5f) << c.group;
+  sounds.reserve(2 * cases.size());
+  // The second round's items are new ones of kinds already played, whose groups were looked up before.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      sounds.push_back(Sound("voice", c.type, false, 0.5f));
+      Recorder().Clear();
+      c.play(*manager, &sounds.back());
+      ASSERT_EQ(Recorder().Events().size(), 1u) << c.group << " round " << round;
+      const audio::AudioEvent& event = Recorder().Events().front();
+      EXPECT_EQ(event.type, AudioEventType::Play) << c.group;
+      EXPECT_EQ(event.group, c.group) << "round " << round;
+      EXPECT_FLOAT_EQ(event.volume, 0.5f) << c.group;
+    }
+    // Six distinct items a round, one player each: the pool grew past its two prepared ones.
+    EXPECT_EQ(manager->Players().size(), 6u * static_cast<std::size_t>(round + 1));
   }
-  // Six distinct items, six players: the pool grew past its two prepared ones.
-  EXPECT_EQ(manager->Players().size(), 6u);
 }
 
 TEST_F(AudioManagerTest, TheSameItemKeepsOnePlayerAndRestartsIt) {

@@ -11,9 +11,12 @@ namespace tilvane::board {
 void BoardBlockageManager::Inject(di::Injector& in) { in(_slotContainer); }
 
 void BoardBlockageManager::Initialize() {
-  _wallBlockages.clear();
-  for (Slot* slot : _slotContainer->GetAllSlots()) _wallBlockages[slot] = SideSet{};
-  for (Slot* slot : _slotContainer->GetEntities()) {
+  const std::vector<Slot*> cells = _slotContainer->GetEntities();
+  const std::vector<Slot*>& boardCells = _slotContainer->GetAllSlots();
+  // Room for every cell that can have an entry: the board's, and the registered ones walls border.
+  _wallBlockages.Reset(cells.size() + boardCells.size());
+  for (Slot* slot : boardCells) _wallBlockages[slot] = SideSet{};
+  for (Slot* slot : cells) {
     LinkNeighbours(*slot);
     RecordWalls(*slot);
   }
@@ -54,18 +57,14 @@ void BoardBlockageManager::RecordWalls(Slot& slot) {
   }
 }
 
-bool BoardBlockageManager::IsBlocked(const Slot* slot, Side side) const {
-  if (!slot || !SideUtil::IsStraight(side)) return false;
-  auto it = _wallBlockages.find(slot);
-  if (it == _wallBlockages.end())
-    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
-  return it->second.Contains(side);
+void BoardBlockageManager::ThrowNotOnTheBoard(const Slot& slot) {
+  throw std::out_of_range("Cell " + slot.Coord.ToString() + " was not on the board when its walls were read");
 }
 
 bool BoardBlockageManager::IsWalled(const Slot* slot, Side side) const {
   if (!slot) return false;
-  auto it = _wallBlockages.find(slot);
-  return it != _wallBlockages.end() && it->second.Contains(side);
+  const SideSet* walls = _wallBlockages.Find(slot);
+  return walls && walls->Contains(side);
 }
 
 bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slantedSide) const {
@@ -85,10 +84,9 @@ bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slante
 
 void BoardBlockageManager::UpdateWallBlockageFor(const Slot* slot, Side side) {
   if (!slot) return;
-  auto it = _wallBlockages.find(slot);
-  if (it == _wallBlockages.end())
-    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
-  it->second.Remove(side);
+  SideSet* walls = _wallBlockages.Find(slot);
+  if (!walls) ThrowNotOnTheBoard(*slot);
+  walls->Remove(side);
 }
 
 }  // namespace tilvane::board

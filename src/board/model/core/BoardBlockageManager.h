@@ -3,9 +3,10 @@
 // opens an edge again when its wall is destroyed.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 
+#include "board/model/core/AddressTable.h"
 #include "board/model/data/Side.h"
+#include "board/model/data/SideUtil.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -22,7 +23,12 @@ class BoardBlockageManager {
   void Initialize();
   // Whether a wall closes the slot's edge on that straight side; false for no slot or any other side.
   // A slot that was not on the board when Initialize ran throws std::out_of_range.
-  bool IsBlocked(const Slot* slot, Side side) const;
+  bool IsBlocked(const Slot* slot, Side side) const {
+    if (!slot || !SideUtil::IsStraight(side)) return false;
+    const SideSet* walls = _wallBlockages.Find(slot);
+    if (!walls) ThrowNotOnTheBoard(*slot);
+    return walls->Contains(side);
+  }
   // Whether both paths around the corner towards the slanted side are walled; true for Null (and for any
   // side that is not slanted).
   bool CanNotSideFallToSlanted(const Slot* slot, Side slantedSide) const;
@@ -44,13 +50,14 @@ class BoardBlockageManager {
     std::uint16_t _bits = 0;
   };
 
+  [[noreturn]] static void ThrowNotOnTheBoard(const Slot& slot);
   void LinkNeighbours(Slot& slot);
   void RecordWalls(Slot& slot);
   // A missing slot, or one without a blockage entry, contributes no wall.
   bool IsWalled(const Slot* slot, Side side) const;
 
   SlotContainer* _slotContainer = nullptr;
-  std::unordered_map<const Slot*, SideSet> _wallBlockages;
+  AddressTable<SideSet> _wallBlockages;
 };
 
 }  // namespace tilvane::board

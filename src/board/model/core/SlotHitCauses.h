@@ -39,6 +39,11 @@ class SlotHitCauses {
     _hook.Filled();
     std::vector<Slot*>& listed = Find(slot).causes;
     if (!causes) return;
+    // A set holds each cause once: a cell's first causes need no look among the listed ones.
+    if (listed.empty()) {
+      for (Slot* cause : *causes) listed.push_back(cause);
+      return;
+    }
     for (Slot* cause : *causes)
       if (std::find(listed.begin(), listed.end(), cause) == listed.end()) listed.push_back(cause);
   }

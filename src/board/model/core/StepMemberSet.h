@@ -1,7 +1,8 @@
 // A set refilled every board step: its members in the order they were first added, each held (a shared member
 // stays alive) until the set is cleared. Members are found through a flat table of their addresses, so a lookup
-// costs the same however many members the step collected; clearing empties only the table entries it filled and
-// keeps all storage, so a step that collects no more members than an earlier one allocates nothing.
+// costs the same however many members the step collected; clearing empties only the table entries the members
+// took, straight from where each went, and keeps all storage, so a step that collects no more members than an
+// earlier one allocates nothing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,7 @@ class StepMemberSet {
       return true;
     }
     _table[at] = key;
+    _places.push_back(static_cast<std::uint32_t>(at));
     return true;
   }
   bool contains(const Member& member) const { return Has(KeyOf(member)); }
@@ -45,8 +47,8 @@ class StepMemberSet {
 
   void clear() {
     if (_members.empty()) return;
-    // Newest first: the entries a member's probe passed over belong to members added before it, still in place.
-    for (auto it = _members.rbegin(); it != _members.rend(); ++it) Erase(KeyOf(*it));
+    for (const std::uint32_t at : _places) _table[at] = nullptr;
+    _places.clear();
     _members.clear();
     _hook.Emptied();
   }
@@ -77,28 +79,24 @@ class StepMemberSet {
       if (_table[at] == key) return true;
     return false;
   }
-  // Only while clearing, newest member first.
-  void Erase(const void* key) {
-    for (std::size_t at = SlotOf(key); _table[at]; at = (at + 1) & _mask)
-      if (_table[at] == key) {
-        _table[at] = nullptr;
-        return;
-      }
-  }
   void Rehash(std::size_t size) {
     _table.assign(size, nullptr);
     _mask = size - 1;
     _shift = 64;
     for (std::size_t s = size; s > 1; s >>= 1) --_shift;
+    _places.clear();
     for (const Member& member : _members) {
       const void* key = KeyOf(member);
       std::size_t at = SlotOf(key);
       while (_table[at]) at = (at + 1) & _mask;
       _table[at] = key;
+      _places.push_back(static_cast<std::uint32_t>(at));
     }
   }
 
   std::vector<Member> _members;
+  // The table entry of each member, by the same index.
+  std::vector<std::uint32_t> _places;
   std::vector<const void*> _table;
   std::size_t _mask = 0;
   unsigned _shift = 64;

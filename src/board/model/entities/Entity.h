@@ -49,8 +49,37 @@ class Entity {
     return typed;
   }
 
-  bool DoesAcceptHit(HitType hitType, HitCause hitCause) const;
-  bool DoesAcceptHitType(HitType hitType) const;
+  bool DoesAcceptHit(HitType hitType, HitCause hitCause) const {
+    return ModelAcceptsHit(GetEntityModel(), hitType, hitCause);
+  }
+  bool DoesAcceptHitType(HitType hitType) const { return ModelAcceptsHitType(GetEntityModel(), hitType); }
+  // What an entity of the model answers (none accepts nothing): the answer depends on the model alone, so a
+  // caller that holds the model asks without a call through the entity.
+  static bool ModelAcceptsHit(const EntityModel* model, HitType hitType, HitCause hitCause) {
+    if (!model) return false;
+    // General mandatory hits answer only to the type test.
+    if (hitType == HitType::MandatoryFullHit && hitCause == HitCause::GeneralHit)
+      return ModelAcceptsHitType(model, HitType::MandatoryFullHit);
+    if (hitCause == HitCause::GameplayMechanic && model->acceptsMechanicHit)
+      return hitType == HitType::Direct || ModelAcceptsHitType(model, hitType);
+    if (model->onlyAcceptsExplosiveHit) {
+      const bool explosive = hitCause == HitCause::ExplosiveItem || hitCause == HitCause::Rainbow ||
+                             hitCause == HitCause::Booster || hitCause == HitCause::GeneralHit;
+      if (!explosive) return false;
+    }
+    return ModelAcceptsHitType(model, hitType);
+  }
+  static bool ModelAcceptsHitType(const EntityModel* model, HitType hitType) {
+    if (!model) return false;
+    switch (hitType) {
+      case HitType::Direct:
+      case HitType::MandatoryFullHit: return model->acceptsDirectHit;
+      case HitType::Side: return model->acceptsSideHit;
+      case HitType::SideTouch: return model->acceptsSideTouchHit;
+      case HitType::FullHit: return model->acceptsFullHit;
+    }
+    return false;
+  }
 
   // The board whose revision this entity's changes move on; kept once given (none is ignored).
   void TrackRevision(BoardRevision* revision) {

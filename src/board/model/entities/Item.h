@@ -36,6 +36,8 @@ class Item : public Entity, public std::enable_shared_from_this<Item> {
   ItemFacade* Facade = nullptr;
   // Copied on read and write.
   board::CompositionData CompositionData() const { return _compositionData; }
+  // Read in place, for a look that keeps no copy.
+  const board::CompositionData& Composition() const { return _compositionData; }
   void SetCompositionData(board::CompositionData data) {
     _compositionData = std::move(data);
     MarkChanged();
