@@ -40,8 +40,9 @@
 // only when the lists may have missed a change.
 //
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
-// since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
-// pattern). Every other chunk stands as it stood, with its cells and the cells around it unchanged, and so
+// since, or beside one (with the masks: beside one and joined to it at the last detection, as only such a
+// chunk can have lost the cell), and those of three or more stacks the last detection recorded (which may have
+// made a pattern). Every other chunk stands as it stood, with its cells and their joins unchanged, and so
 // again makes no pattern. A chunk's place in the list, and so the order of the patterns,
 // follows only from the walk over its own cells, which goes in the order of the full walk: the chunks walked
 // come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
