@@ -86,6 +86,8 @@ class MatchDetectionSystem : public GameplaySystem {
     ForgetChanges();
   }
   void OnRegionChange(const Region* currentRegion) override;
+  // While it was off, gravity may have taken the board's list more than once.
+  void OnActivated() override { _listingsFollowed = false; }
   void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
 
@@ -238,8 +240,10 @@ class MatchDetectionSystem : public GameplaySystem {
   // The board's count at the last first pass, when it read only tracked cells: _freeKeys held then what they
   // hold now for every cell unchanged since. And a first-pass cell that started a pattern in that pass, if any.
   std::optional<std::uint64_t> _keysAsOf;
-  // The board's count of cleared listings at that pass (see ListedPassCells).
+  // The board's count of cleared listings at that pass (see ListedPassCells), while it stands for every step
+  // since.
   std::uint64_t _listingsSeen = 0;
+  bool _listingsFollowed = false;
   // Calls visit with every first-pass cell the board lists as changed since the last first pass (some more than
   // once, and some unchanged), or returns false when the lists may not hold all of them: the board's own list,
   // and the one gravity took from it, when it took one since. Read only while the last first pass read only
