@@ -83,7 +83,10 @@ void MatchDetectionSystem::Update(float) {
   if (_quietRevision == revision) {
     // Nothing changed since the last first pass: the lists the board keeps from now on hold every later change.
     // (The last first pass, if it read only tracked cells, was at this very count.)
-    if (_keysAsOf) _listingsSeen = SlotContainer->Revision().ListingsCleared();
+    if (_keysAsOf) {
+      _listingsSeen = SlotContainer->Revision().ListingsCleared();
+      _listingsFollowed = true;
+    }
     return;
   }
   _quietRevision.reset();
@@ -375,6 +378,7 @@ bool MatchDetectionSystem::MayMakePattern() {
   if (tracked) {
     _keysAsOf = now;
     _listingsSeen = listingsCleared;
+    _listingsFollowed = true;
   } else {
     _keysAsOf.reset();
   }
@@ -384,6 +388,7 @@ bool MatchDetectionSystem::MayMakePattern() {
 template <class Visit>
 bool MatchDetectionSystem::ListedPassCells(Visit&& visit) {
   const BoardRevision& board = SlotContainer->Revision();
+  if (!_listingsFollowed) return false;
   const std::vector<std::uint32_t>* taken = nullptr;
   if (const std::uint64_t cleared = board.ListingsCleared(); cleared != _listingsSeen) {
     // Gravity takes the list at most once a step: what it took holds the cells listed since the last pass.

@@ -40,8 +40,9 @@
 // only when the lists may have missed a change.
 //
 // After a first detection, the next walks only the chunks that may have changed: those with a cell changed
-// since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
-// pattern). Every other chunk stands as it stood, with its cells and the cells around it unchanged, and so
+// since, or beside one (with the masks: beside one and joined to it at the last detection, as only such a
+// chunk can have lost the cell), and those of three or more stacks the last detection recorded (which may have
+// made a pattern). Every other chunk stands as it stood, with its cells and their joins unchanged, and so
 // again makes no pattern. A chunk's place in the list, and so the order of the patterns,
 // follows only from the walk over its own cells, which goes in the order of the full walk: the chunks walked
 // come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
@@ -85,6 +86,8 @@ class MatchDetectionSystem : public GameplaySystem {
     ForgetChanges();
   }
   void OnRegionChange(const Region* currentRegion) override;
+  // While it was off, gravity may have taken the board's list more than once.
+  void OnActivated() override { _listingsFollowed = false; }
   void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
 
@@ -237,8 +240,10 @@ class MatchDetectionSystem : public GameplaySystem {
   // The board's count at the last first pass, when it read only tracked cells: _freeKeys held then what they
   // hold now for every cell unchanged since. And a first-pass cell that started a pattern in that pass, if any.
   std::optional<std::uint64_t> _keysAsOf;
-  // The board's count of cleared listings at that pass (see ListedPassCells).
+  // The board's count of cleared listings at that pass (see ListedPassCells), while it stands for every step
+  // since.
   std::uint64_t _listingsSeen = 0;
+  bool _listingsFollowed = false;
   // Calls visit with every first-pass cell the board lists as changed since the last first pass (some more than
   // once, and some unchanged), or returns false when the lists may not hold all of them: the board's own list,
   // and the one gravity took from it, when it took one since. Read only while the last first pass read only

@@ -207,38 +207,9 @@ std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<Ite
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(std::span<ItemStack* const> chunk,
                                                                         PatternType patternType) {
-  // Most stacks make no shape of the kind: they are passed over without a call.
   for (ItemStack* itemStack : chunk)
-    if (itemStack && itemStack->ParentSlot() && MayMakeShape(*itemStack, patternType))
-      if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
+    if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
   return nullptr;
-}
-
-[[gnu::always_inline]] inline bool MatchPatternHandler::MayMakeShape(ItemStack& itemStack, PatternType patternType) {
-  Slot& slot = *itemStack.ParentSlot();
-  if (patternType == PatternType::PaperPlane) return HoldsAt(patternType, itemStack, slot, Side::Right);
-  const auto kind = static_cast<std::int32_t>(patternType);
-  const std::int32_t least =
-      kind >= 0 && kind <= EnumTraits<PatternType>::Max ? LeastCounts[static_cast<std::size_t>(kind)] : 0;
-  for (const auto& entry : itemStack.CountOfCurrentMatchingAdjacents)
-    if (entry.value >= least && HoldsAt(patternType, itemStack, slot, entry.key)) return true;
-  return false;
-}
-
-[[gnu::always_inline]] inline bool MatchPatternHandler::HoldsAt(PatternType kind, ItemStack& itemStack, Slot& slot,
-                                                                Side side) {
-  const auto at = static_cast<std::size_t>(kind);
-  if (at >= ShapesOfKind.size()) return false;
-  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i)
-    if (ConditionsHold(Shapes[i], itemStack, slot, side)) return true;
-  return false;
-}
-
-[[gnu::always_inline]] inline bool MatchPatternHandler::ConditionsHold(const Shape& shape, ItemStack& itemStack,
-                                                                       Slot& slot, Side side) {
-  for (const Requirement& condition : shape.conditions)
-    if (!Holds(condition, itemStack, slot, side)) return false;
-  return true;
 }
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInItemStackMatchingAdjacents(
@@ -276,10 +247,18 @@ std::shared_ptr<Pattern> MatchPatternHandler::LookForShapes(PatternType kind, It
                                                             Side side) {
   const auto at = static_cast<std::size_t>(kind);
   if (at >= ShapesOfKind.size()) return nullptr;
-  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i)
+  for (std::size_t i = ShapesOfKind[at].first; i < ShapesOfKind[at].second; ++i) {
+    const Shape& shape = Shapes[i];
     // Most tries fail on a condition: those are told apart here, before the pieces are gathered.
-    if (ConditionsHold(Shapes[i], itemStack, slot, side))
-      if (auto pattern = TryShape(Shapes[i], itemStack, slot, side)) return pattern;
+    bool holds = true;
+    for (const Requirement& condition : shape.conditions)
+      if (!Holds(condition, itemStack, slot, side)) {
+        holds = false;
+        break;
+      }
+    if (holds)
+      if (auto pattern = TryShape(shape, itemStack, slot, side)) return pattern;
+  }
   return nullptr;
 }
 

@@ -59,11 +59,6 @@ class MatchPatternHandler {
 
  private:
   std::shared_ptr<Pattern> LookForShapes(PatternType kind, ItemStack& itemStack, Slot& slot, Side side);
-  // Whether the conditions of a shape of the kind hold at the stack, on any side it is tried on (the stack has a
-  // slot); a stack where none holds makes no pattern of the kind. And the same at one side, and for one shape.
-  static bool MayMakeShape(ItemStack& itemStack, PatternType patternType);
-  static bool HoldsAt(PatternType kind, ItemStack& itemStack, Slot& slot, Side side);
-  static bool ConditionsHold(const Shape& shape, ItemStack& itemStack, Slot& slot, Side side);
   std::shared_ptr<Pattern> TryShape(const Shape& shape, ItemStack& itemStack, Slot& slot, Side side);
   void AddMatchingNeighbours(std::size_t piecesToWalk);
   void RecycleHandedOut();
