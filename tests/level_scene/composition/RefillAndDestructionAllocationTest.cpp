@@ -50,9 +50,9 @@ TEST(RefillAndDestructionAllocationTest, AWarmGeneratorAllocatesOnlyTheNewStacks
   EXPECT_LE(allocations, static_cast<std::size_t>(made));
 }
 
-// The plain removal and the flight to a goal of a destroyed piece, with the wait for its completion: nothing of
-// it allocates on a warm board.
-TEST(RefillAndDestructionAllocationTest, DestroyingPiecesAndCompletingTheirDestructionAllocatesNothing) {
+// The plain removal and the flight to a goal of a destroyed piece, with the wait for its completion set up: nothing
+// of it allocates on a warm board. The completions then run between the rounds.
+TEST(RefillAndDestructionAllocationTest, DestroyingPiecesAndSchedulingTheirCompletionAllocatesNothing) {
   PipelineScope scope;
   ItemModel red = test::Bead(BeadColor::Red, ItemType::RedBead);
   red.relatedTargetItems = {TargetItem::RedBead};
