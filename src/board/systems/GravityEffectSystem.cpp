@@ -309,17 +309,17 @@ bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling)
 }
 
 void GravityEffectSystem::Update(float, bool fallsArrived) {
-  _arrivalsPending = _arrivalsPending || fallsArrived;
+  if (fallsArrived) _arrivalsPending = true;
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _changedThisStep.clear();
   _listed = false;
-  _landedAt.reset();
   const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
   if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
       _idleStep->forceStabilizing == seen.forceStabilizing)
     return;
   _idleStep.reset();
+  _landedAt.reset();
   Walk();
   if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
 }
