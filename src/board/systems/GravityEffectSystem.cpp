@@ -111,12 +111,27 @@ void GravityEffectSystem::WakeCells(const std::vector<std::uint32_t>& list, std:
     const std::size_t cell = (static_cast<std::size_t>(y) * width + x) * maskWords;
     const std::uint64_t* readers = &_readersOfCell[cell];
     std::uint64_t* watchers = &_watchers[cell];
-    for (std::size_t word = 0; word < maskWords; ++word) {
-      const std::uint64_t woken = readers[word] | watchers[word];
-      watchers[word] = 0;
-      if (const std::uint64_t stuck = woken & stuckWords[word]) [[unlikely]]
-        WakeStuck(word, stuck, passed);
-      awakeWords[word] |= woken;
+    if constexpr (Words != 0) {
+      // The slots woken, all words first; the stuck among them hand on their decisions after, word by word.
+      std::uint64_t woken[Words];
+      std::uint64_t anyStuck = 0;
+      for (std::size_t word = 0; word < Words; ++word) {
+        woken[word] = readers[word] | watchers[word];
+        watchers[word] = 0;
+        awakeWords[word] |= woken[word];
+        anyStuck |= woken[word] & stuckWords[word];
+      }
+      if (anyStuck != 0) [[unlikely]]
+        for (std::size_t word = 0; word < Words; ++word)
+          if (const std::uint64_t stuck = woken[word] & stuckWords[word]) WakeStuck(word, stuck, passed);
+    } else {
+      for (std::size_t word = 0; word < maskWords; ++word) {
+        const std::uint64_t woken = readers[word] | watchers[word];
+        watchers[word] = 0;
+        if (const std::uint64_t stuck = woken & stuckWords[word]) [[unlikely]]
+          WakeStuck(word, stuck, passed);
+        awakeWords[word] |= woken;
+      }
     }
   }
 }
@@ -309,17 +324,17 @@ bool GravityEffectSystem::MoveOrLand(Slot& slot, std::uint32_t at, bool falling)
 }
 
 void GravityEffectSystem::Update(float, bool fallsArrived) {
-  _arrivalsPending = _arrivalsPending || fallsArrived;
+  if (fallsArrived) _arrivalsPending = true;
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
   _changedThisStep.clear();
   _listed = false;
-  _landedAt.reset();
   const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
   if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
       _idleStep->forceStabilizing == seen.forceStabilizing)
     return;
   _idleStep.reset();
+  _landedAt.reset();
   Walk();
   if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
 }

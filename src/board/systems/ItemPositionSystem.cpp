@@ -203,13 +203,16 @@ bool ItemPositionSystem::Step(Slot& slot, ItemStack& held, float dt, const Sprin
 void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
   const BoardRevision& revision = SlotContainer->Revision();
   const Walk now{revision.Value(), revision.MotionValue(), dt};
+  // A board at rest: nothing moved in the last step and nothing changed since (the cheapest questions first).
+  if (_movingCount == 0 && _walked && _walked->revision == now.revision && _walked->motion == now.motion &&
+      _walked->dt == now.dt && _slotsOnGrid && ReadsOnlyTrackedCells())
+    return;
   // A stack can only have started to move through a change the revision or the motion count records: while
   // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
   // the moving ones gives every stack the step the whole walk would.
   const bool revisionMoved = _walked && _walked->revision != now.revision;
   const bool walkAll = !_walked || _walked->motion != now.motion || _walked->dt != now.dt ||
                        !ReadsOnlyTrackedCells() || (revisionMoved && !changedCells) || !_slotsOnGrid;
-  // A board at rest: nothing moved in the last step and nothing changed since.
   if (!walkAll && !revisionMoved && _movingCount == 0) return;
   StepStacks(dt, walkAll ? Reach::All : revisionMoved ? Reach::MovingAndChanged : Reach::Moving, changedCells);
   if (walkAll || revisionMoved) _walked = now;

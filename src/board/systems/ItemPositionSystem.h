@@ -21,7 +21,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -55,7 +54,11 @@ class ItemPositionSystem : public GameplaySystem {
   // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
   std::size_t MovingStacks() const { return _movingCount; }
   // Whether a falling stack was found at its slot (its HasReachedTarget raised) in a step since the last call.
-  bool TakeArrivals() { return std::exchange(_arrived, false); }
+  bool TakeArrivals() {
+    if (!_arrived) return false;
+    _arrived = false;
+    return true;
+  }
 
   // Four floats worked on at once, one operation each: two stacks' vectors, (x, y) of one then of the other.
   using Lanes = float __attribute__((vector_size(16)));
