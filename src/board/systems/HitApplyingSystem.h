@@ -5,7 +5,6 @@
 // Delayed hits wait here across steps, their stack or slot locked with cause Hit; the lock is released just before
 // the hit lands, whatever lock was set meanwhile. A delayed hit generated in a step lands in a later step at the
 // earliest. Hits on empty stacks, on entities that refuse them or on attachments already destroyed do nothing.
-// With no hit waiting and none generated, the system sleeps until the hit record is written.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -48,8 +47,6 @@ class HitApplyingSystem : public GameplaySystem {
   template <class TDelayed, class TApply>
   void CountDown(std::vector<TDelayed>& schedule, float dt, TApply&& apply);
   void ProcessGeneratedHits();
-  // Every list of generated hits ProcessGeneratedHits reads is empty.
-  bool NothingGenerated() const;
 
   void ApplyHit(const SlotHitData& slotHitData);
   void ApplyHit(const ItemStackHitData& itemStackHitData);

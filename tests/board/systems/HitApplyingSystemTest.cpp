@@ -242,38 +242,6 @@ TEST_F(HitApplyingSystemTest, DelayedHitsWaitLockedAndLandInScheduleOrderOverALa
   EXPECT_TRUE(System().ScheduledItemStackHits().empty());
 }
 
-// The manager passes over a sleeping system; a step it slept through must be one that would have done nothing.
-TEST_F(HitApplyingSystemTest, ItSleepsOnlyWithNoHitWaitingOrGeneratedUntilTheRecordIsWritten) {
-  ItemModel box = test::Plain(ItemType::Box, 3);
-  box.acceptsDirectHit = true;
-  auto stack = scope.Put({0, 0}, {&box});
-  Step();
-  EXPECT_TRUE(System().IsAsleep()) << "nothing to do";
-
-  scope.Hits().ItemStacksHitData.push_back(StackHit(stack, HitType::Direct, HitCause::Match));
-  EXPECT_FALSE(System().IsAsleep()) << "a generated hit wakes it";
-  Step();
-  EXPECT_EQ(stack->Top()->Layer(), 2);
-  scope.Hits().Clear();
-  Step();
-  EXPECT_TRUE(System().IsAsleep());
-
-  // A scheduled hit keeps it awake, step after step, until the hit lands.
-  scope.Hits().DelayedItemStacksHitData.emplace_back(0.05f, StackHit(stack, HitType::Direct, HitCause::ExplosiveItem));
-  Step();
-  scope.Hits().Clear();
-  for (int step = 0; step < 2; ++step) {
-    Step(0.01f);
-    EXPECT_FALSE(System().IsAsleep()) << "a hit is waiting, step " << step;
-  }
-  EXPECT_EQ(stack->Top()->Layer(), 2);
-  Step(0.1f);
-  EXPECT_EQ(stack->Top()->Layer(), 1) << "the delayed hit landed";
-  scope.Hits().Clear();
-  Step();
-  EXPECT_TRUE(System().IsAsleep());
-}
-
 TEST_F(HitApplyingSystemTest, AttachmentsLoseALayerAndAreListedWhenDestroyed) {
   SlotAttachment& wall = scope.board.AddWall({1, 1}, Side::Top);
   wall.Layer = 2;
