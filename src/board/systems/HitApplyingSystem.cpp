@@ -84,6 +84,14 @@ void HitApplyingSystem::ProcessScheduleSlotAttachmentHits(float dt) {
 
 void HitApplyingSystem::ProcessGeneratedHits() {
   HitData& hits = *_hitData;
+  // Most steps generate no hit: while the record is not written, lists found empty stay empty.
+  if (hits.Writes() == _emptyAt) return;
+  if (hits.ItemStacksFullHitData.empty() && hits.ItemStacksHitData.empty() && hits.DelayedItemStacksHitData.empty() &&
+      hits.SlotsHitData.empty() && hits.SlotsMandatoryFullHitData.empty() && hits.DelayedSlotsHitData.empty() &&
+      hits.SlotAttachmentsHitData.empty() && hits.DelayedSlotAttachmentsHitData.empty()) {
+    _emptyAt = hits.Writes();
+    return;
+  }
   for (const auto& hit : hits.ItemStacksFullHitData) ApplyFullHit(*hit);
   for (const auto& hit : hits.ItemStacksHitData) ApplyHit(*hit);
   for (const auto& hit : hits.DelayedItemStacksHitData) ScheduleHit(hit);

@@ -7,6 +7,7 @@
 // earliest. Hits on empty stacks, on entities that refuse them or on attachments already destroyed do nothing.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,8 @@ class HitApplyingSystem : public GameplaySystem {
   // Scratch of the countdown: the due entries' indices, removed highest first.
   std::vector<std::size_t> _activatedHitDelays;
   IEntityHitPresentationHandler* _entityHitPresentationHandler = nullptr;
+  // The hit record's write count when its generated hits were last found to be none; none at first.
+  std::uint64_t _emptyAt = ~std::uint64_t{0};
 };
 
 }  // namespace tilvane::board

@@ -47,6 +47,10 @@ TEST_F(HitApplyingSystemTest, ABreakableAddOnPassesTheSameHitToThePieceBeneath) 
   auto stack = scope.Put({1, 1}, {&red, &ice});
   const Item* bead = stack->Items()[0].get();
   const Item* addOn = stack->Items()[1].get();
+  // Steps without hits come first: the hit generated after them is still applied.
+  Step();
+  Step();
+  EXPECT_TRUE(Started().empty());
   scope.Hits().ItemStacksHitData.push_back(StackHit(stack, HitType::Direct, HitCause::Match));
   Step();
 
