@@ -27,11 +27,15 @@ void GeneralHitHandler::Initialize() {
 
 void GeneralHitHandler::GenerateHits() {
   _hitGenerationSystem->BeginHitGroup();
+  // Most steps bring no request: the group is left as an empty one leaves it. While the record is not written,
+  // lists found empty stay empty.
+  if (_hitData->Writes() == _emptyAt) return;
   const HitRequestLists& requests = *_requests;
-  // Most steps bring no request: the group is left as an empty one leaves it.
   if (requests.SlotsToHit.empty() && requests.TilesToMandatoryFullHit.empty() && requests.ItemStacksToHit.empty() &&
-      requests.ItemStacksToFullHit.empty() && requests.ItemStacksToMandatoryFullHit.empty())
+      requests.ItemStacksToFullHit.empty() && requests.ItemStacksToMandatoryFullHit.empty()) {
+    _emptyAt = _hitData->Writes();
     return;
+  }
   GenerateRequestedHits(requests);
 }
 

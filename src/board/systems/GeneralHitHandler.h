@@ -2,6 +2,7 @@
 // a piece requested twice is hit once. A slot request also hits the slot's stack and fires an explosive
 // there 0.01 s later; a stack mandatory full hit fires an explosive anywhere in the stack.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,8 @@ class GeneralHitHandler : public HitHandler {
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   // GetRequests' lists, taken once the record is known.
   std::optional<HitRequestLists> _requests;
+  // The record's write count when the lists were last found empty; none at first.
+  std::uint64_t _emptyAt = ~std::uint64_t{0};
 };
 
 }  // namespace tilvane::board

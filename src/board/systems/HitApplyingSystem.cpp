@@ -33,19 +33,6 @@ void HitApplyingSystem::Initialize() {
 void HitApplyingSystem::Update(float dt) {
   ProcessScheduleHits(dt);
   ProcessGeneratedHits();
-  // With nothing waiting and nothing generated, a step does nothing until the hit record is written again (a
-  // hit generated, or the lists cleared).
-  if (_scheduledItemStackHits.empty() && _scheduledSlotHits.empty() && _scheduledAttachmentHits.empty() &&
-      NothingGenerated())
-    SleepUntilChanged(_hitData->Writes());
-}
-
-bool HitApplyingSystem::NothingGenerated() const {
-  const HitData& hits = *_hitData;
-  return hits.ItemStacksFullHitData.empty() && hits.ItemStacksHitData.empty() &&
-         hits.DelayedItemStacksHitData.empty() && hits.SlotsHitData.empty() && hits.SlotsMandatoryFullHitData.empty() &&
-         hits.DelayedSlotsHitData.empty() && hits.SlotAttachmentsHitData.empty() &&
-         hits.DelayedSlotAttachmentsHitData.empty();
 }
 
 void HitApplyingSystem::ProcessScheduleHits(float dt) {
@@ -97,6 +84,14 @@ void HitApplyingSystem::ProcessScheduleSlotAttachmentHits(float dt) {
 
 void HitApplyingSystem::ProcessGeneratedHits() {
   HitData& hits = *_hitData;
+  // Most steps generate no hit: while the record is not written, lists found empty stay empty.
+  if (hits.Writes() == _emptyAt) return;
+  if (hits.ItemStacksFullHitData.empty() && hits.ItemStacksHitData.empty() && hits.DelayedItemStacksHitData.empty() &&
+      hits.SlotsHitData.empty() && hits.SlotsMandatoryFullHitData.empty() && hits.DelayedSlotsHitData.empty() &&
+      hits.SlotAttachmentsHitData.empty() && hits.DelayedSlotAttachmentsHitData.empty()) {
+    _emptyAt = hits.Writes();
+    return;
+  }
   for (const auto& hit : hits.ItemStacksFullHitData) ApplyFullHit(*hit);
   for (const auto& hit : hits.ItemStacksHitData) ApplyHit(*hit);
   for (const auto& hit : hits.DelayedItemStacksHitData) ScheduleHit(hit);

@@ -5,9 +5,9 @@
 // Delayed hits wait here across steps, their stack or slot locked with cause Hit; the lock is released just before
 // the hit lands, whatever lock was set meanwhile. A delayed hit generated in a step lands in a later step at the
 // earliest. Hits on empty stacks, on entities that refuse them or on attachments already destroyed do nothing.
-// With no hit waiting and none generated, the system sleeps until the hit record is written.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,8 +48,6 @@ class HitApplyingSystem : public GameplaySystem {
   template <class TDelayed, class TApply>
   void CountDown(std::vector<TDelayed>& schedule, float dt, TApply&& apply);
   void ProcessGeneratedHits();
-  // Every list of generated hits ProcessGeneratedHits reads is empty.
-  bool NothingGenerated() const;
 
   void ApplyHit(const SlotHitData& slotHitData);
   void ApplyHit(const ItemStackHitData& itemStackHitData);
@@ -81,6 +79,8 @@ class HitApplyingSystem : public GameplaySystem {
   // Scratch of the countdown: the due entries' indices, removed highest first.
   std::vector<std::size_t> _activatedHitDelays;
   IEntityHitPresentationHandler* _entityHitPresentationHandler = nullptr;
+  // The hit record's write count when its generated hits were last found to be none; none at first.
+  std::uint64_t _emptyAt = ~std::uint64_t{0};
 };
 
 }  // namespace tilvane::board

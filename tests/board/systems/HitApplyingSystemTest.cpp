@@ -47,6 +47,10 @@ TEST_F(HitApplyingSystemTest, ABreakableAddOnPassesTheSameHitToThePieceBeneath) 
   auto stack = scope.Put({1, 1}, {&red, &ice});
   const Item* bead = stack->Items()[0].get();
   const Item* addOn = stack->Items()[1].get();
+  // Steps without hits come first: the hit generated after them is still applied.
+  Step();
+  Step();
+  EXPECT_TRUE(Started().empty());
   scope.Hits().ItemStacksHitData.push_back(StackHit(stack, HitType::Direct, HitCause::Match));
   Step();
 
@@ -240,38 +244,6 @@ TEST_F(HitApplyingSystemTest, DelayedHitsWaitLockedAndLandInScheduleOrderOverALa
   EXPECT_TRUE(first->IsFree());
   EXPECT_TRUE(second->IsFree()) << "the lock is released just before the hit, whatever its cause";
   EXPECT_TRUE(System().ScheduledItemStackHits().empty());
-}
-
-// The manager passes over a sleeping system; a step it slept through must be one that would have done nothing.
-TEST_F(HitApplyingSystemTest, ItSleepsOnlyWithNoHitWaitingOrGeneratedUntilTheRecordIsWritten) {
-  ItemModel box = test::Plain(ItemType::Box, 3);
-  box.acceptsDirectHit = true;
-  auto stack = scope.Put({0, 0}, {&box});
-  Step();
-  EXPECT_TRUE(System().IsAsleep()) << "nothing to do";
-
-  scope.Hits().ItemStacksHitData.push_back(StackHit(stack, HitType::Direct, HitCause::Match));
-  EXPECT_FALSE(System().IsAsleep()) << "a generated hit wakes it";
-  Step();
-  EXPECT_EQ(stack->Top()->Layer(), 2);
-  scope.Hits().Clear();
-  Step();
-  EXPECT_TRUE(System().IsAsleep());
-
-  // A scheduled hit keeps it awake, step after step, until the hit lands.
-  scope.Hits().DelayedItemStacksHitData.emplace_back(0.05f, StackHit(stack, HitType::Direct, HitCause::ExplosiveItem));
-  Step();
-  scope.Hits().Clear();
-  for (int step = 0; step < 2; ++step) {
-    Step(0.01f);
-    EXPECT_FALSE(System().IsAsleep()) << "a hit is waiting, step " << step;
-  }
-  EXPECT_EQ(stack->Top()->Layer(), 2);
-  Step(0.1f);
-  EXPECT_EQ(stack->Top()->Layer(), 1) << "the delayed hit landed";
-  scope.Hits().Clear();
-  Step();
-  EXPECT_TRUE(System().IsAsleep());
 }
 
 TEST_F(HitApplyingSystemTest, AttachmentsLoseALayerAndAreListedWhenDestroyed) {

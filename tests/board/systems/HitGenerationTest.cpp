@@ -87,6 +87,9 @@ TEST_F(HitGenerationTest, GeneralRequestsOfAFrameAreOneGroupAndASlotRequestFires
   const std::shared_ptr<ItemStack> bomb = board.StackAt({2, 0});
 
   HitData& hits = board.Frame<HitData>();
+  // Steps without requests come first: the requests written after them are still read.
+  for (int step = 0; step < 2; ++step) board.System<HitGenerationSystem>().Update(0.02f);
+  ASSERT_TRUE(hits.ItemStacksHitData.empty());
   hits.ItemStacksToHit = {bead, bead, nullptr, gone};
   hits.SlotsToHit = {&board.SlotAt({2, 0}), nullptr};
   board.System<HitGenerationSystem>().Update(0.02f);
