@@ -14,13 +14,13 @@
 
 #include "board/model/core/CountedList.h"
 #include "board/model/core/HitRecords.h"
-#include "board/model/core/RecordPool.h"
 #include "board/model/core/RecordWrites.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotHitCauses.h"
 #include "board/model/core/SlotSet.h"
 #include "board/model/core/StepMemberSet.h"
 #include "board/model/data/InsertionOrderedSet.h"
+#include "board/model/entities/BlockPool.h"
 
 namespace tilvane::board {
 
@@ -38,10 +38,6 @@ struct HitRequestLists {
 class HitData final : public IData {
   // First, so that the lists below can count into it.
   RecordWrites _writes;
-  // Before the lists, so that the records the lists hold go first.
-  RecordPool _itemStackHits;
-  RecordPool _slotHits;
-  RecordPool _itemHits;
 
  public:
   HitData();
@@ -51,18 +47,19 @@ class HitData final : public IData {
   // Moves on with every write of any list below.
   const std::uint64_t& Writes() const { return _writes.count; }
 
-  // New hit records, each shared and let go as one made with std::make_shared, in storage kept from step to step.
+  // New hit records, each shared and let go as one made with std::make_shared, in pooled storage that a later
+  // step's records take again.
   template <class... Args>
-  std::shared_ptr<ItemStackHitData> MakeItemStackHit(Args&&... args) {
-    return _itemStackHits.Make<ItemStackHitData>(std::forward<Args>(args)...);
+  static std::shared_ptr<ItemStackHitData> MakeItemStackHit(Args&&... args) {
+    return MakePooled<ItemStackHitData>(std::forward<Args>(args)...);
   }
   template <class... Args>
-  std::shared_ptr<SlotHitData> MakeSlotHit(Args&&... args) {
-    return _slotHits.Make<SlotHitData>(std::forward<Args>(args)...);
+  static std::shared_ptr<SlotHitData> MakeSlotHit(Args&&... args) {
+    return MakePooled<SlotHitData>(std::forward<Args>(args)...);
   }
   template <class... Args>
-  std::shared_ptr<ItemHitData> MakeItemHit(Args&&... args) {
-    return _itemHits.Make<ItemHitData>(std::forward<Args>(args)...);
+  static std::shared_ptr<ItemHitData> MakeItemHit(Args&&... args) {
+    return MakePooled<ItemHitData>(std::forward<Args>(args)...);
   }
 
   // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.

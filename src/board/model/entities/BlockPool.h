@@ -1,4 +1,4 @@
-// Storage for the pieces and stacks the board makes and lets go by the thousand in a level. A block of one size
+// Storage for the pieces, stacks and hit records the board makes and lets go by the thousand in a level. A block of one size
 // that is let go goes onto its thread's list of spare blocks of that size and is handed out again before any new
 // memory is asked for, so a board that keeps making pieces stops asking the system allocator. Blocks come in
 // chunks that are never returned (they stay listed, so nothing counts as lost at exit); a block let go on
