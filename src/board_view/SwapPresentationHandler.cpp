@@ -42,14 +42,20 @@ void SwapPresentationHandler::HandleGloveSwap(board::Slot& originSlot, board::Sl
 
 void SwapPresentationHandler::Present(board::Slot& originSlot, board::Slot& destinationSlot,
                                       board::Action onComplete, bool isSwapRestore, bool keepsExplosiveDestination) {
+  ItemStackController* originView = LiveViewOf(originSlot);
+  ItemStackController* destinationView = LiveViewOf(destinationSlot);
+  if (!originView && !destinationView) {
+    // Nothing to move (a simulation-only board): the swap completes at once, with no callback kept for later.
+    ReportFault();
+    if (onComplete) onComplete();
+    return;
+  }
   // The board's simulation goes with this handler: a swap still moving when the board is torn down (its views
   // destroyed after it) completes nothing, as the cells it would swap are gone.
   const board::OnceAction complete([alive = std::weak_ptr<const char>(_lifetime), onComplete = std::move(onComplete)] {
     if (!alive.expired() && onComplete) onComplete();
   });
   const bool bothExplosive = keepsExplosiveDestination && originSlot.HasExplosive() && destinationSlot.HasExplosive();
-  ItemStackController* originView = LiveViewOf(originSlot);
-  ItemStackController* destinationView = LiveViewOf(destinationSlot);
 
   bool completionCarried = false;
   if (originView) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/services/LogHelper.h"
 #include "board/model/core/SlotUtils.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/ItemStackController.h"
@@ -109,9 +112,19 @@ TEST_F(SwapPresentationTest, AnEmptyDestinationAndTheRestoreTiming) {
 }
 
 TEST_F(SwapPresentationTest, WithoutALiveStackOnEitherSlotTheSwapCompletesAtOnce) {
+  std::vector<std::string> errors;
+  const auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
   int completions = 0;
   handler->HandleSwap(origin, destination, [&] { ++completions; }, false);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(errors, std::vector<std::string>{"Could not apply swapping correctly."}) << "nothing moved";
+  app::LogHelper::SetSink({});
+  handler->HandleSwap(origin, destination, [&] { ++completions; }, false);
+  EXPECT_EQ(completions, 2) << "a swap completes whether or not its fault is written anywhere";
+  EXPECT_EQ(errors.size(), 1u);
+  app::LogHelper::SetSink([&](core::LogLevel, std::string_view message) { errors.emplace_back(message); });
   const board::ItemModel* none[] = {&bead};
   auto depleted = board::ItemStack::CreateItemStack(none);
   depleted->Pop();
@@ -119,9 +132,11 @@ TEST_F(SwapPresentationTest, WithoutALiveStackOnEitherSlotTheSwapCompletesAtOnce
   auto& view = engine::GameObject::Create("empty").AddComponent<ItemStackController>();
   view.Setup(*depleted);
   handler->HandleSwap(origin, destination, [&] { ++completions; }, false);
-  EXPECT_EQ(completions, 2) << "a depleted destination cannot carry it";
+  EXPECT_EQ(completions, 3) << "a depleted destination cannot carry it";
+  EXPECT_EQ(errors.size(), 2u);
   harness.RunFor(0.5);
-  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(completions, 3);
+  app::LogHelper::SetSink(previous);
 }
 
 }  // namespace

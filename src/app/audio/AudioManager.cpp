@@ -18,12 +18,20 @@ AudioManager::~AudioManager() {
 void AudioManager::Inject(di::Injector& in) { in(_factory); }
 
 std::shared_ptr<audio::AudioMixerGroup> AudioManager::GetAudioMixerGroup(const AudioItem& item) const {
+  return GroupOf(item);
+}
+
+const std::shared_ptr<audio::AudioMixerGroup>& AudioManager::GroupOf(const AudioItem& item) const {
   // The mixer and its groups are fixed once made, so each kind's group is looked up once.
   const auto kind = static_cast<std::size_t>(item.AudioOutputType);
   if (kind < _groupOfKind.size() && _groupOfKind[kind].known) return _groupOfKind[kind].group;
   std::shared_ptr<audio::AudioMixerGroup> group = _mixer->FindGroup(MixerGroupPath(item.AudioOutputType));
-  if (kind < _groupOfKind.size()) _groupOfKind[kind] = {group, true};
-  return group;
+  if (kind < _groupOfKind.size()) {
+    _groupOfKind[kind] = {std::move(group), true};
+    return _groupOfKind[kind].group;
+  }
+  _groupOfOtherKind = std::move(group);
+  return _groupOfOtherKind;
 }
 
 AudioManagerItem* AudioManager::FindCurrentAudioManagerItem(const AudioItem* item) const {
@@ -36,14 +44,14 @@ AudioManagerItem* AudioManager::FindCurrentAudioManagerItem(const AudioItem* ite
 AudioManagerItem& AudioManager::Prepare(const AudioItem* item) {
   if (item == nullptr) throw std::logic_error(NullItemMessage);
   // Routing first: an item of an unknown kind throws before it takes a player from the pool.
-  auto group = GetAudioMixerGroup(*item);
+  const std::shared_ptr<audio::AudioMixerGroup>& group = GroupOf(*item);
   AudioManagerItem* player = FindCurrentAudioManagerItem(item);
   const bool spawned = player == nullptr;
   if (spawned) {
     if (_factory == nullptr) throw std::logic_error("[AudioManager]: no player factory was injected");
     player = _factory->Create(*item);
   }
-  player->SetOutputGroup(std::move(group));
+  player->SetOutputGroup(group);
   player->SetFadeOutDuration(_audioFadeOutDuration);
   player->SetOnDisposeListener([this](AudioManagerItem* disposed) { std::erase(_items, disposed); });
   if (spawned) _items.push_back(player);

@@ -65,6 +65,8 @@ class AudioManager : public engine::Component {
 
  private:
   AudioManagerItem& Prepare(const AudioItem* item);
+  // The group of the item's kind, held by the manager.
+  const std::shared_ptr<audio::AudioMixerGroup>& GroupOf(const AudioItem& item) const;
 
   AudioManagerItem::Factory* _factory = nullptr;
   std::vector<AudioManagerItem*> _items;
@@ -75,6 +77,7 @@ class AudioManager : public engine::Component {
     bool known = false;
   };
   mutable std::array<KindGroup, 6> _groupOfKind;
+  mutable std::shared_ptr<audio::AudioMixerGroup> _groupOfOtherKind;
   float _audioFadeOutDuration = DefaultAudioFadeOutDuration;
   std::vector<tween::Tween> _groupFades;
 };

@@ -106,8 +106,10 @@ void AudioManagerItem::Stop() {
 
 void AudioManagerItem::ChangeVolume(float value) { Source().volume = value; }
 
-void AudioManagerItem::SetOutputGroup(std::shared_ptr<audio::AudioMixerGroup> group) {
-  Source().outputAudioMixerGroup = std::move(group);
+void AudioManagerItem::SetOutputGroup(const std::shared_ptr<audio::AudioMixerGroup>& group) {
+  // A player keeps its item, and so its group: mostly this is the group it has.
+  std::shared_ptr<audio::AudioMixerGroup>& output = Source().outputAudioMixerGroup;
+  if (output != group) output = group;
 }
 
 }  // namespace tilvane::app

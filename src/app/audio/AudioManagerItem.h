@@ -34,7 +34,7 @@ class AudioManagerItem : public engine::Component {
   // Fades out over the fade duration, then stops and puts the volume back.
   void Stop();
   void ChangeVolume(float value);
-  void SetOutputGroup(std::shared_ptr<audio::AudioMixerGroup> group);
+  void SetOutputGroup(const std::shared_ptr<audio::AudioMixerGroup>& group);
   void SetFadeOutDuration(float seconds) { _fadeOutDuration = seconds; }
   const AudioItem* GetAudioItem() const { return _audioItem; }
   void SetOnDisposeListener(std::function<void(AudioManagerItem*)> listener) { _onDispose = std::move(listener); }

@@ -14,7 +14,10 @@
 
 namespace tilvane::audio {
 
-float AudioMixerGroup::Volume() const { return DecibelToLinear(_volumeDb); }
+void AudioMixerGroup::SetVolumeDecibels(float decibels) {
+  _volumeDb = decibels;
+  _volume = DecibelToLinear(decibels);
+}
 
 float AudioMixerGroup::EffectiveVolume() const {
   float gain = 1.0f;
@@ -29,7 +32,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, std::sha
   group->_name = std::move(name);
   group->_parent = std::move(parent);
   group->_parameter = std::move(parameter);
-  group->_volumeDb = group->_authoredDb = volumeDb;
+  group->_authoredDb = volumeDb;
+  group->SetVolumeDecibels(volumeDb);
   _groups.push_back(group);
   return group;
 }
@@ -73,7 +77,7 @@ std::shared_ptr<AudioMixer> AudioMixer::Copy() const {
       if (_groups[i].get() == group->_parent.get()) parent = mixer->_groups[i];  // parents come first
     }
     auto copy = mixer->AddGroup(group->_name, std::move(parent), group->_parameter, group->_authoredDb);
-    copy->_volumeDb = group->_volumeDb;
+    copy->SetVolumeDecibels(group->_volumeDb);
   }
   return mixer;
 }
@@ -176,7 +180,7 @@ AudioMixerGroup* AudioMixer::ParameterGroup(std::string_view name) const {
 bool AudioMixer::SetFloat(std::string_view name, float decibels) {
   AudioMixerGroup* g = ParameterGroup(name);
   if (!g || std::isnan(decibels)) return false;
-  g->_volumeDb = std::clamp(decibels, kSilenceDecibels, kMaxDecibels);
+  g->SetVolumeDecibels(std::clamp(decibels, kSilenceDecibels, kMaxDecibels));
   return true;
 }
 
@@ -190,7 +194,7 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
 bool AudioMixer::ClearFloat(std::string_view name) {
   AudioMixerGroup* g = ParameterGroup(name);
   if (!g) return false;
-  g->_volumeDb = g->_authoredDb;
+  g->SetVolumeDecibels(g->_authoredDb);
   return true;
 }
 

@@ -17,19 +17,21 @@ class AudioMixerGroup {
   const std::string& VolumeParameter() const { return _parameter; }
 
   float VolumeDecibels() const { return _volumeDb; }
-  // This group's own gain (linear).
-  float Volume() const;
+  // This group's own gain (linear), worked out when its level is set.
+  float Volume() const { return _volume; }
   // The product of the linear gains from this group up to the top one.
   float EffectiveVolume() const;
 
  private:
   friend class AudioMixer;
+  void SetVolumeDecibels(float decibels);
   std::string _name;
   std::string _path;
   std::string _parameter;
   // Sources hold groups; a group keeps the chain above it alive even if the mixer goes first.
   std::shared_ptr<AudioMixerGroup> _parent;
   float _volumeDb = 0.0f;
+  float _volume = 1.0f;  // of 0 dB
   float _authoredDb = 0.0f;
 };
 

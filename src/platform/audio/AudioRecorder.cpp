@@ -16,11 +16,23 @@ const char* ToString(AudioEventType type) {
 
 void AudioRecorder::Record(AudioEvent event) {
   if (!_keeping) return;
-  if (_events.size() >= kCapacity) {
-    _events.pop_front();
+  NextEvent() = std::move(event);
+}
+
+AudioEvent& AudioRecorder::NextEvent() {
+  AudioEventLog& log = _events;
+  if (log._size == kCapacity) {
+    AudioEvent& oldest = log._slots[log._first];
+    log._first = log._first + 1 == kCapacity ? 0 : log._first + 1;
     ++_dropped;
+    return oldest;
   }
-  _events.push_back(std::move(event));
+  // Below the capacity the log starts at the first slot (it only wraps once full).
+  if (log._size == log._slots.size()) {
+    if (log._slots.capacity() == 0) log._slots.reserve(kCapacity);  // the log never moves its events
+    log._slots.emplace_back();
+  }
+  return log._slots[log._size++];
 }
 
 std::size_t AudioRecorder::Count(AudioEventType type, std::string_view clip) const {
@@ -37,7 +49,8 @@ std::vector<AudioEvent> AudioRecorder::EventsOf(std::string_view clip) const {
 }
 
 void AudioRecorder::Clear() {
-  _events.clear();
+  _events._first = 0;
+  _events._size = 0;
   _dropped = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/audio/AudioOutput.h"
@@ -12,6 +13,31 @@ namespace tilvane::audio {
 namespace {
 
 float Seconds(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+
+// Writes the object's path as GameObject::Path gives it (names from the root down, joined with '/') into `out`,
+// in the storage `out` has.
+void WritePath(const engine::GameObject& object, std::string& out) {
+  std::array<const std::string*, 8> names{};
+  std::size_t depth = 0;
+  std::size_t length = 0;
+  for (const engine::GameObject* at = &object;;) {
+    if (depth == names.size()) {
+      out = object.Path();  // deeper than any source the game makes
+      return;
+    }
+    names[depth++] = &at->Name();
+    length += at->Name().size();
+    const engine::Transform* parent = at->transform().Parent();
+    if (parent == nullptr) break;
+    at = &parent->gameObject();
+  }
+  out.resize(length + depth - 1);
+  char* write = out.data();
+  for (std::size_t i = depth; i-- > 0;) {
+    write = std::copy(names[i]->begin(), names[i]->end(), write);
+    if (i > 0) *write++ = '/';
+  }
+}
 
 }  // namespace
 
@@ -31,18 +57,26 @@ float AudioSource::EffectiveVolume() const {
 
 void AudioSource::Record(AudioEventType type, const AudioClip* which, float gain, bool looping) const {
   AudioRecorder& recorder = AudioOutput::Recorder();
-  // The names are worked out only for a log that keeps them.
+  // The names are worked out only for a log that keeps them, and written into the storage of the event the
+  // new one replaces.
   if (!recorder.Keeping()) return;
-  AudioEvent e;
+  AudioEvent& e = recorder.NextEvent();
   e.type = type;
-  e.clip = which ? which->Name() : std::string();
-  e.group = outputAudioMixerGroup ? outputAudioMixerGroup->Path() : std::string();
-  e.source = gameObject().Path();
+  if (which) {
+    e.clip.assign(which->Name());
+  } else {
+    e.clip.clear();
+  }
+  if (outputAudioMixerGroup) {
+    e.group.assign(outputAudioMixerGroup->Path());
+  } else {
+    e.group.clear();
+  }
+  WritePath(gameObject(), e.source);
   e.volume = gain;
   e.loop = looping;
   e.time = core::Time::UnscaledTime();
   e.frame = core::Time::FrameCount();
-  recorder.Record(std::move(e));
 }
 
 void AudioSource::Play() {

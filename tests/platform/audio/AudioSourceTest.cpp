@@ -258,6 +258,68 @@ TEST_F(AudioSourceTest, RoutingToAMixerGroupScalesWhatIsRecorded) {
   EXPECT_EQ(s.EffectiveVolume(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, TheLogNamesASourceByItsFullPathHoweverDeepItSits) {
+  for (const int depth : {1, 2, 3, 8, 9, 12}) {
+    SCOPED_TRACE(depth);
+    AudioOutput::Reset();
+    engine::Transform* parent = nullptr;
+    for (int level = 1; level < depth; ++level)
+      parent = &engine::GameObject::Create("level" + std::to_string(level), parent).transform();
+    engine::GameObject& owner = engine::GameObject::Create("speaker", parent);
+    auto& s = owner.AddComponent<AudioSource>();
+    s.playOnAwake = false;
+    s.clip = AudioClip::Find("pop");
+    s.Play();
+    s.PlayOneShot(AudioClip::Find("tick"));
+    ASSERT_EQ(Recorder().Events().size(), 2u);
+    for (const AudioEvent& e : Recorder().Events()) EXPECT_EQ(e.source, owner.Path());
+  }
+}
+
+TEST_F(AudioSourceTest, AFullLogDropsItsOldestEventsAndWritesNewOnesWhole) {
+  auto mixer = AudioMixer::Load();
+  auto& routed = Source("jingle", "a rather long name for the routed speaker");
+  routed.outputAudioMixerGroup = mixer->FindGroup("Master/SFX");
+  routed.loop = true;
+  auto& plain = Source("pop", "plain");
+  constexpr std::size_t kExtra = 5;
+  for (std::size_t i = 0; i < AudioRecorder::kCapacity; ++i) routed.Play();
+  ASSERT_EQ(Recorder().Events().size(), AudioRecorder::kCapacity);
+  EXPECT_EQ(Recorder().Dropped(), 0u);
+
+  // The newest events take the places of the oldest, and none of the old event's fields is left behind.
+  for (std::size_t i = 0; i < kExtra; ++i) plain.Play();
+  EXPECT_EQ(Recorder().Events().size(), AudioRecorder::kCapacity);
+  EXPECT_EQ(Recorder().Dropped(), kExtra);
+  EXPECT_EQ(Recorder().Count(AudioEventType::Play, "pop"), kExtra);
+  EXPECT_EQ(Recorder().Count(AudioEventType::Play, "jingle"), AudioRecorder::kCapacity - kExtra);
+  std::size_t seen = 0;
+  for (const AudioEvent& e : Recorder().Events()) {
+    const bool newest = seen++ >= AudioRecorder::kCapacity - kExtra;
+    EXPECT_EQ(e.clip, newest ? "pop" : "jingle");
+    EXPECT_EQ(e.source, newest ? "plain" : "a rather long name for the routed speaker");
+    EXPECT_EQ(e.group, newest ? "" : "Master/SFX");
+    EXPECT_EQ(e.loop, !newest);
+  }
+  EXPECT_EQ(seen, AudioRecorder::kCapacity);
+  EXPECT_EQ(Recorder().Events().front().clip, "jingle");
+  EXPECT_EQ(Recorder().Events().back().clip, "pop");
+  ASSERT_EQ(Recorder().EventsOf("pop").size(), kExtra);
+
+  // After a clear the log starts again from its first place, over storage that held other events.
+  Recorder().Clear();
+  EXPECT_TRUE(Recorder().Events().empty());
+  EXPECT_EQ(Recorder().Dropped(), 0u);
+  plain.Play();
+  routed.Play();
+  ASSERT_EQ(Recorder().Events().size(), 2u);
+  EXPECT_EQ(Recorder().Events().front().source, "plain");
+  EXPECT_EQ(Recorder().Events().front().group, "");
+  EXPECT_FALSE(Recorder().Events().front().loop);
+  EXPECT_EQ(Recorder().Events().back().group, "Master/SFX");
+  EXPECT_EQ(Recorder().Count(AudioEventType::Play), 2u);
+}
+
 TEST_F(AudioSourceTest, DisablingStopsAndEnablingPlaysOnAwake) {
   auto& go = engine::GameObject::Create("music");
   AudioSource* s = nullptr;

@@ -71,6 +71,32 @@ TEST(AudioMixerTest, ExposedParametersSetGroupVolumesAndGainsMultiplyDownTheChai
   EXPECT_EQ(db, 0.0f);
 }
 
+TEST(AudioMixerTest, AGroupsGainFollowsItsLevelHoweverTheLevelIsSet) {
+  // The linear gain is kept with the level: it must be the very value the level gives, bit for bit.
+  auto expectGainOfLevel = [](const AudioMixer& mixer, const char* when) {
+    for (const auto& g : mixer.Groups()) {
+      EXPECT_EQ(g->Volume(), DecibelToLinear(g->VolumeDecibels())) << g->Path() << " " << when;
+    }
+  };
+  auto authored = AudioMixer::Parse(R"({"groups": [
+      {"name": "Master", "volume": -3.5, "parameter": "MasterVolume"},
+      {"name": "Music", "parent": "Master", "volume": -12.25, "parameter": "MusicVolume"}]})");
+  EXPECT_NE(authored->Master()->Volume(), 1.0f);
+  expectGainOfLevel(*authored, "as authored");
+  for (const float db : {-6.0206f, -79.0f, kSilenceDecibels, -500.0f, 7.5f, 100.0f}) {
+    ASSERT_TRUE(authored->SetFloat("MusicVolume", db));
+    expectGainOfLevel(*authored, "after a set");
+  }
+  ASSERT_TRUE(authored->ClearFloat("MusicVolume"));
+  expectGainOfLevel(*authored, "after a clear");
+
+  auto first = AudioMixer::Load();
+  ASSERT_TRUE(first->SetFloat("MusicVolume", -20.0f));
+  auto second = AudioMixer::Load();
+  expectGainOfLevel(*second, "in a copy");
+  EXPECT_EQ(first->FindGroup("Music")->Volume(), DecibelToLinear(-20.0f));
+}
+
 TEST(AudioMixerTest, EveryLoadGivesAMixerOfItsOwn) {
   // The second load copies the first one parsed; a game that turns its music down leaves the next alone.
   auto first = AudioMixer::Load();
