@@ -432,7 +432,7 @@ void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destin
     // it enters its own slot.
     if (&origin != &destination) {
       if (origin.CurrentItemStack.get() == &stack) {
-        destination.SetCurrentItemStack(origin.TakeItemStack());
+        origin.HandItemStackTo(destination);
       } else {
         std::shared_ptr<ItemStack> held = stack.shared_from_this();
         origin.DetachItemStack();

@@ -509,6 +509,14 @@ TEST(GravitySystemPicturesTest, EveryPieceFallsAndLandsAsItWouldAloneOnTheBoardT
   EXPECT_EQ(together.moving.back(), 0u) << "every piece comes to rest";
 }
 
+// A run's fields, taken `perStep` a step, are the same as those of the run reading every picture afresh.
+void ExpectSameFields(const std::vector<std::uint64_t>& kept, const std::vector<std::uint64_t>& afresh, std::ptrdiff_t perStep) {
+  ASSERT_EQ(kept.size(), afresh.size());
+  const auto differs = std::mismatch(afresh.begin(), afresh.end(), kept.begin());
+  EXPECT_EQ(differs.first, afresh.end()) << "first difference at field " << (differs.first - afresh.begin()) % perStep
+                                         << " after step " << (differs.first - afresh.begin()) / perStep;
+}
+
 // A stack handed straight on to an empty cell while the first keeps it is held by two cells: it takes a step for
 // each, in the order of the cells, beside the plain springs around it, until one cell lets it go. Every field of
 // every picture goes as when each step reads every picture afresh.
@@ -542,12 +550,50 @@ TEST(GravitySystemPicturesTest, AStackOnTwoCellsStepsForEachInTheirOrderAsWhenEv
     }
     return fields;
   };
-  const std::vector<std::uint64_t> kept = run(false);
-  const std::vector<std::uint64_t> afresh = run(true);
-  ASSERT_EQ(kept.size(), afresh.size());
-  const auto differs = std::mismatch(afresh.begin(), afresh.end(), kept.begin());
-  EXPECT_EQ(differs.first, afresh.end()) << "first difference at field " << (differs.first - afresh.begin()) % 12
-                                         << " after step " << (differs.first - afresh.begin()) / 12;
+  ExpectSameFields(run(false), run(true), 12);
+}
+
+// The position step keeps what it learnt of each moving picture until its cell changes, so a fall must be stepped
+// as one only while gravity moves it: pieces falling side by side (an odd count, so one steps alone), one whose lock
+// another lets go on its way (its landing then changes nothing of its cell), one pushed while it falls, and one taken
+// off the board mid-fall each move, land and spring exactly as when every picture is read afresh each step.
+TEST(GravitySystemPicturesTest, FallsGoAsWhenEveryPictureIsReadAfreshHoweverTheirLocksAndCellsChange) {
+  ItemModel bead = test::Bead(BeadColor::Blue, ItemType::BlueBead);
+  bead.isAffectedByGravity = true;
+  auto run = [&](bool afresh) {
+    PipelineScope scope;
+    scope.AddBlock(5, 6);
+    scope.board.FinishBoard();
+    scope.Start<GravitySystem>();
+    std::vector<std::shared_ptr<ItemStack>> stacks;
+    for (const Int2 cell : {Int2{0, 5}, Int2{1, 4}, Int2{2, 5}, Int2{3, 3}, Int2{4, 5}})
+      stacks.push_back(scope.Put(cell, {&bead}));
+    stacks[1]->Position = stacks[1]->Position + engine::Vector2{0.0f, 0.4f};
+    SlotContainer& slots = scope.board.Slots();
+    std::vector<std::uint64_t> fields;
+    for (int step = 0; step < 400; ++step) {
+      // Let go once the piece is on its way into its last cell, some steps before its picture arrives.
+      if (const Slot* slot = stacks[0]->ParentSlot(); slot && slot->Coord.y == 0 && !stacks[0]->IsFree())
+        stacks[0]->LockState.Release();
+      if (step == 6) {
+        stacks[2]->GravityData.RestingSpeed += engine::Vector2{0.0f, -0.75f};
+        stacks[2]->WakeMotion();
+      }
+      if (step == 8)
+        if (Slot* slot = stacks[4]->ParentSlot()) slot->DetachItemStack();
+      if (afresh) slots.Revision().BumpMotion();
+      scope.board.Get<GravitySystem>().Update(step % 5 == 2 ? 1.0f / 30.0f : 1.0f / 60.0f);
+      for (const auto& stack : stacks) {
+        const Slot* parent = stack->ParentSlot();
+        fields.push_back(parent ? static_cast<std::uint64_t>(parent->Coord.y * 8 + parent->Coord.x) : 99u);
+        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta,
+                                      engine::Vector2{stack->GravityData.Speed, 0.0f}})
+          fields.push_back(std::bit_cast<std::uint64_t>(field));
+      }
+    }
+    return fields;
+  };
+  ExpectSameFields(run(false), run(true), 25);
 }
 
 }  // namespace

@@ -129,6 +129,12 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   Slot* ParentSlot() const { return _parentSlot; }
   // Stores the slot, then raises OnParentChanged.
   void SetParentSlot(Slot* slot);
+  // SetParentSlot(nullptr) for a slot handing the stack straight on, without the event: the slot that takes it
+  // raises it.
+  void LeaveParentSlot() {
+    _parentSlot = nullptr;
+    MarkChanged();
+  }
   bool IsDestroyed() const { return _parentSlot == nullptr; }
   // Leaves the board: the holding slot lets go of it, then the parent is cleared; items and view stay.
   void Destroy();

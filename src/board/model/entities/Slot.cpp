@@ -101,6 +101,20 @@ std::shared_ptr<ItemStack> Slot::TakeItemStack() {
 
 void Slot::DetachItemStack() { TakeItemStack(); }
 
+void Slot::HandItemStackTo(Slot& destination) {
+  if (!CurrentItemStack) {
+    destination.DetachItemStack();
+    return;
+  }
+  ItemStack& stack = *CurrentItemStack;
+  MarkChanged();
+  if (stack.ParentSlot() == this) stack.LeaveParentSlot();
+  destination.CurrentItemStack = std::move(CurrentItemStack);
+  stack.TrackRevision(destination.CellRevisionToTrack());
+  destination.MarkChanged();
+  stack.SetParentSlot(&destination);
+}
+
 bool Slot::HasItem(ItemType itemType) const { return HasAnyItem() && CurrentItemStack->HasItemOfType(itemType); }
 
 bool Slot::HasItemParentTypeOf(ItemType itemType) const {

@@ -81,6 +81,10 @@ class Slot {
   void DetachItemStack();
   // Detaches the stack as DetachItemStack does and hands over the slot's hold of it (none without a stack).
   std::shared_ptr<ItemStack> TakeItemStack();
+  // destination.SetCurrentItemStack(TakeItemStack()) with the hold passed straight on (no stack here: the
+  // destination lets go of its own). Every cell and stack changes as there, in the same order, but a stack this
+  // slot was the parent of raises OnParentChanged only once the destination holds it, not on its way between.
+  void HandItemStackTo(Slot& destination);
   bool HasItem(ItemType itemType) const;
   bool HasItemParentTypeOf(ItemType itemType) const;
   // Throws std::logic_error on a slot without stack.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "TestModels.h"
+#include "board/model/data/BoardRevision.h"
 #include "board/model/entities/EntityComparer.h"
 #include "board/model/entities/Slot.h"
 
@@ -159,6 +162,73 @@ TEST(SlotTest, SettingAndDetachingStacks) {
   EXPECT_EQ(stack->ParentSlot(), &b);
   b.SetCurrentItemStack(nullptr);
   EXPECT_TRUE(stack->IsDestroyed());
+}
+
+// Handing a stack straight on changes every cell and stack as taking it and setting it does, in the same order and
+// in or out of a merge window; of the stack's parent changes, only the one to the taking slot is raised.
+TEST(SlotTest, HandingAStackOnChangesTheCellsAsTakingAndSettingIt) {
+  struct Case {
+    const char* name;
+    bool originHolds, originIsParent, destinationHolds, merging;
+  };
+  const Case cases[] = {
+      {"a stack its slot is the parent of", true, true, false, false},
+      {"the same in a merge window", true, true, false, true},
+      {"a stack another slot is the parent of", true, false, false, true},
+      {"onto a slot holding a stack", true, true, true, true},
+      {"from an empty slot onto a held one", false, false, true, false},
+  };
+  struct Outcome {
+    std::vector<std::uint32_t> changed;
+    std::vector<std::uint64_t> values;
+    std::vector<Int2> parents, raised;
+    std::vector<bool> holders;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool handed) {
+      BoardRevision board;
+      Slot origin({0, 1}), destination({0, 0}), other({1, 1});
+      for (Slot* slot : {&origin, &destination, &other}) slot->TrackRevision(&board);
+      auto moving = ItemStack::CreateItemStack();
+      auto resting = ItemStack::CreateItemStack();
+      if (c.originHolds) origin.SetCurrentItemStack(moving);
+      if (c.originHolds && !c.originIsParent) other.SetCurrentItemStack(moving);  // handed on, still held here
+      if (c.destinationHolds) destination.SetCurrentItemStack(resting);
+      Outcome outcome;
+      const auto subscription = moving->OnParentChanged.Subscribe([&](ItemStack* stack) {
+        if (stack->ParentSlot()) outcome.raised.push_back(stack->ParentSlot()->Coord);
+      });
+      board.ClearChangedCells();
+      {
+        std::optional<BoardRevision::Merging> window;
+        if (c.merging) window.emplace(board);
+        if (handed)
+          origin.HandItemStackTo(destination);
+        else
+          destination.SetCurrentItemStack(origin.TakeItemStack());
+      }
+      outcome.changed = board.ChangedCells();
+      outcome.values = {board.Value(), origin.CellRevision().Value(), destination.CellRevision().Value(),
+                        other.CellRevision().Value()};
+      for (const ItemStack* stack : {moving.get(), resting.get()})
+        outcome.parents.push_back(stack->ParentSlot() ? stack->ParentSlot()->Coord : Int2{-1, -1});
+      outcome.holders = {origin.HasItemStack(), destination.CurrentItemStack == moving,
+                         destination.CurrentItemStack == resting};
+      // A later change of the moved stack marks the cell it now follows.
+      moving->Lock(LockCause::Gravity);
+      outcome.changed.push_back(0xffffffffu);
+      outcome.changed.insert(outcome.changed.end(), board.ChangedCells().begin(), board.ChangedCells().end());
+      return outcome;
+    };
+    const Outcome handed = run(true), setAfterTaking = run(false);
+    EXPECT_EQ(handed.changed, setAfterTaking.changed);
+    EXPECT_EQ(handed.values, setAfterTaking.values);
+    EXPECT_EQ(handed.parents, setAfterTaking.parents);
+    EXPECT_EQ(handed.raised, setAfterTaking.raised);
+    EXPECT_EQ(handed.holders, setAfterTaking.holders);
+    EXPECT_EQ(handed.raised.size(), c.originHolds ? 1u : 0u);
+  }
 }
 
 TEST(SlotTest, ItemQueriesThroughTheStack) {
