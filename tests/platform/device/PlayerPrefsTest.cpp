@@ -158,8 +158,9 @@ TEST_F(PlayerPrefsTest, AKilledWriterLeavesEachGroupOfChangesWholeOrNotAtAll) {
       // Large rows that change with the counter make each commit long enough to be cut.
       const std::string payload(8192, static_cast<char>('a' + i % 26));
       const std::string gone = "gone" + std::to_string(i - 1);
+      const std::string made = "gone" + std::to_string(i);
       const PrefsChange changes[] = {PrefsChange::String("first", payload), PrefsChange::Int("counter", i),
-                                     PrefsChange::Delete(gone), PrefsChange::String("gone" + std::to_string(i), "x"),
+                                     PrefsChange::Delete(gone), PrefsChange::String(made, "x"),
                                      PrefsChange::String("last", payload)};
       // The names are made above: the changes only point at them.
       if (!store.SetTogether(changes)) _exit(2);
