@@ -134,14 +134,30 @@ bool PressUntilTaken(TeamGame& game, const std::string& path) {
 // A slow build answers late: the chest's steps wait this long for the game and the server.
 constexpr std::chrono::seconds kChestWait{120};
 
+// Closes the team panel as a player does: its close button, pressed again while the panel stays (a press in
+// the half second after another button's is let drop), then the back key. Whether it closed.
+// A press that comes as the panel goes finds no button: that answer is not kept.
+bool ClosePanel(TeamGame& game) {
+  constexpr const char* kClose = "TeamPanel(Clone)/Panel/CloseButton";
+  const auto closed = [](const Json& s) { return !HasPopup(s, "TeamPanel"); };
+  bool done = false;
+  for (int tries = 0; tries < 4 && !done; ++tries) {
+    game.Click(kClose, 10);
+    done = !game.When(closed, std::chrono::seconds(20)).is_null();
+  }
+  if (!done) {
+    game.Send({{"cmd", "key"}, {"key", "back"}});
+    done = !game.When(closed, std::chrono::seconds(20)).is_null();
+  }
+  std::erase_if(game.errors, [&](const Json& e) { return e["error"].get<std::string>().find(kClose) != std::string::npos; });
+  return done;
+}
+
 // Opens the team chest from the map's button as a player does (the team panel closed, a story task the map
 // starts on its own played through, the activation accepted): the state once `ready` holds, or null. The
 // map may open the activation popup by itself before the button is pressed.
 Json OpenChest(TeamGame& game, const std::function<bool(const Json&)>& ready) {
-  if (HasPopup(game.State(), "TeamPanel")) {
-    game.Click("TeamPanel(Clone)/Panel/CloseButton", 10);
-    game.When([](const Json& s) { return !HasPopup(s, "TeamPanel"); }, kChestWait);
-  }
+  if (HasPopup(game.State(), "TeamPanel") && !ClosePanel(game)) return nullptr;
   game.TapThroughDialogs();
   const auto shows = [](const Json& s) {
     return HasPopupOfType(s, "TeamChestActivationPopupController") || HasPopup(s, "TeamChestMain") ||
