@@ -134,15 +134,16 @@ bool PressUntilTaken(TeamGame& game, const std::string& path) {
 // A slow build answers late: the chest's steps wait this long for the game and the server.
 constexpr std::chrono::seconds kChestWait{120};
 
-// Closes the team panel as a player does: its close button, pressed again while the panel stays (a press in
-// the half second after another button's is let drop), then the back key. Whether it closed.
-// A press that comes as the panel goes finds no button: that answer is not kept.
+// Closes the team panel as a player does: its close button, then the back key. Whether it closed. The game lets
+// a press drop in the half second after another button's (30 frames of a script), so the press waits out that
+// long and is made again while the panel stays. A press that comes as the panel goes finds no button: that
+// answer is not kept.
 bool ClosePanel(TeamGame& game) {
   constexpr const char* kClose = "TeamPanel(Clone)/Panel/CloseButton";
   const auto closed = [](const Json& s) { return !HasPopup(s, "TeamPanel"); };
   bool done = false;
   for (int tries = 0; tries < 4 && !done; ++tries) {
-    game.Click(kClose, 10);
+    game.Click(kClose, 40);
     done = !game.When(closed, std::chrono::seconds(20)).is_null();
   }
   if (!done) {
