@@ -278,9 +278,9 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
 }
 
 bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
-  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
-    if (next && !next->HasItemStack()) return true;
-  return false;
+  // Written out way by way: a loop over a list of the three would first copy them out of the slot.
+  auto open = [](const Slot* next) { return next && !next->HasItemStack(); };
+  return open(slot.StraightOutgoingSlot) || open(slot.PrimarySlantedOutgoingSlot) || open(slot.SecondarySlantedOutgoingSlot);
 }
 
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {

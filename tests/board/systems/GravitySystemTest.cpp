@@ -603,7 +603,7 @@ namespace tilvane::board {
 namespace {
 
 // What a run of random board changes and gravity steps left on every cell after each step: which stack (by the
-// order the run made them), its picture to the bit, its fall state and its lock.
+// order the run made them), its picture, spring speed and offset to the bit, its fall state and its lock.
 std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot) {
   testing::PipelineScope scope;
   constexpr std::int32_t width = 6, height = 7;
@@ -659,7 +659,8 @@ std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot)
       const ItemStack* stack = slot->CurrentItemStack.get();
       seen.push_back(stack ? made[stack] : 0);
       if (!stack) continue;
-      seen.push_back(std::bit_cast<std::uint64_t>(stack->Position));
+      for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
+        seen.push_back(std::bit_cast<std::uint64_t>(field));
       seen.push_back(static_cast<std::uint64_t>(stack->GravityData.GravityState()) * 4 +
                      stack->GravityData.HasReachedTarget * 2 + stack->IsFree());
     }
