@@ -240,7 +240,7 @@ void ItemPositionSystem::Take(std::uint32_t at) {
       if (_plainKept) KeepPlain(at);
     } else {
       springing &= ~bit;
-      if (_plainKept) DropPlain(at);
+      if (_plainKept && _plainOf[at] >= 0) DropPlain(at);
     }
     // A slot holding another's stack: the stack may be held twice. Handing a stack straight on changes the slot
     // it leaves, so a slot left holding it is taken again here.
@@ -248,7 +248,7 @@ void ItemPositionSystem::Take(std::uint32_t at) {
   } else {
     word &= ~bit;
     springing &= ~bit;
-    if (_plainKept) DropPlain(at);
+    if (_plainKept && _plainOf[at] >= 0) DropPlain(at);
   }
 }
 
