@@ -19,7 +19,7 @@
 // one vector: every lane does the float operations of one coordinate's step, in the same order and without fused
 // operations, which gives the bits of stepping each stack alone. The plain springs (resting, no impact energy
 // left) keep their state in the system's own list, four to a block, a coordinate to a vector; each step writes
-// their picture back to the stacks. Their state changes only through a change of their cell or the motion count,
+// every stack's picture, spring speed and offset back to it. Their state changes only through a change of their cell or the motion count,
 // when the list takes it from the stack again.
 #pragma once
 #include <cstdint>
@@ -142,7 +142,7 @@ class ItemPositionSystem : public GameplaySystem {
   std::size_t _plainCount = 0;
   std::vector<std::int32_t> _plainOf;
   bool _plainKept = false;
-  // The places of the listed springs come to rest in a step, in the order met.
+  // The slots (places in _slots) whose listed springs came to rest in a step, in the order met.
   std::vector<std::uint32_t> _plainStopped;
   // Some stack was found in a slot that is not its parent, so one stack may be held by two slots: its steps must
   // then follow the order of its slots, and every marked slot is stepped in that order. Set until a step that
