@@ -110,6 +110,15 @@ Lanes SquareRoot(Lanes lanes) { return Lanes{std::sqrt(lanes[0]), std::sqrt(lane
 Lanes Select(LaneBits mask, Lanes ifSet, Lanes otherwise) {
   return reinterpret_cast<Lanes>((BitsOf(ifSet) & mask) | (BitsOf(otherwise) & ~mask));
 }
+// The bits set in a word, counted in place: without a bit-count instruction in the target, std::popcount calls out.
+constexpr std::size_t MarksIn(std::uint64_t word) {
+  word = word - ((word >> 1) & 0x5555555555555555u);
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<std::size_t>((word * 0x0101010101010101u) >> 56);
+}
+static_assert(MarksIn(0) == 0 && MarksIn(~std::uint64_t{0}) == 64 && MarksIn(0x8000000000000001u) == 2 &&
+              MarksIn(0x00f0f0f0f0f0f0f0u) == 28);
 // Each lane set where both coordinates of its stack are.
 LaneBits BothCoordinates(LaneBits mask) { return mask & __builtin_shufflevector(mask, mask, 1, 0, 3, 2); }
 }  // namespace
@@ -282,7 +291,7 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   };
   auto countMarked = [&] {
     std::size_t count = 0;
-    for (std::size_t word = 0; word < wordCount; ++word) count += static_cast<std::size_t>(std::popcount(words[word]));
+    for (std::size_t word = 0; word < wordCount; ++word) count += MarksIn(words[word]);
     return count;
   };
   // The marked slots of each word the mask leaves, as the word was when its walk began.
