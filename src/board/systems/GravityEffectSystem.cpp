@@ -278,9 +278,9 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
 }
 
 bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
-  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
-    if (next && !next->HasItemStack()) return true;
-  return false;
+  // Written out way by way: a loop over a list of the three would first copy them out of the slot.
+  auto open = [](const Slot* next) { return next && !next->HasItemStack(); };
+  return open(slot.StraightOutgoingSlot) || open(slot.PrimarySlantedOutgoingSlot) || open(slot.SecondarySlantedOutgoingSlot);
 }
 
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {
@@ -369,14 +369,16 @@ void GravityEffectSystem::Walk() {
     }
     _inFlightList.resize(kept);
   }
-  // The marks are read afresh at each slot: a slot's move may wake later ones.
+  // The marks are read afresh at each slot: a slot's move may wake later ones. The walk's slots stay as they are.
   const std::vector<std::uint32_t>& changed = SlotContainer->Revision().ChangedCells();
   std::uint64_t* const awake = _awake.Words();
-  for (std::size_t word = 0; word < _awake.WordCount(); ++word) {
+  Slot* const* const slots = _slots.data();
+  const std::size_t words = _awake.WordCount();
+  for (std::size_t word = 0; word < words; ++word) {
     for (std::uint64_t marks = awake[word]; marks != 0;) {
       const auto bit = static_cast<std::size_t>(std::countr_zero(marks));
       const std::size_t i = word * 64 + bit;
-      const Look look = UpdateSlot(*_slots[i], static_cast<std::uint32_t>(i));
+      const Look look = UpdateSlot(*slots[i], static_cast<std::uint32_t>(i));
       if (look == Look::Dormant || look == Look::InFlight || (look == Look::Stuck && SleepStuck(i))) _awake.Unmark(i);
       if (look != Look::InFlight)
         _inFlight.Unmark(i);

@@ -110,6 +110,15 @@ Lanes SquareRoot(Lanes lanes) { return Lanes{std::sqrt(lanes[0]), std::sqrt(lane
 Lanes Select(LaneBits mask, Lanes ifSet, Lanes otherwise) {
   return reinterpret_cast<Lanes>((BitsOf(ifSet) & mask) | (BitsOf(otherwise) & ~mask));
 }
+// The bits set in a word, counted in place: without a bit-count instruction in the target, std::popcount calls out.
+constexpr std::size_t MarksIn(std::uint64_t word) {
+  word = word - ((word >> 1) & 0x5555555555555555u);
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<std::size_t>((word * 0x0101010101010101u) >> 56);
+}
+static_assert(MarksIn(0) == 0 && MarksIn(~std::uint64_t{0}) == 64 && MarksIn(0x8000000000000001u) == 2 &&
+              MarksIn(0x00f0f0f0f0f0f0f0u) == 28);
 // Each lane set where both coordinates of its stack are.
 LaneBits BothCoordinates(LaneBits mask) { return mask & __builtin_shufflevector(mask, mask, 1, 0, 3, 2); }
 }  // namespace
@@ -124,6 +133,12 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _movers.assign(_slots.size(), Mover{});
   _moving.assign((_slots.size() + 63) / 64, 0);
   _springing.assign(_moving.size(), 0);
+  _plain.assign((_slots.size() + 3) / 4, SpringBlock{});
+  _plainCount = 0;
+  _plainOf.assign(_slots.size(), -1);
+  _plainKept = false;
+  _plainStopped.clear();
+  _plainStopped.reserve(_slots.size());
   _sharedStacks = false;
   _movingCount = 0;
   _walked.reset();
@@ -229,21 +244,27 @@ void ItemPositionSystem::Take(std::uint32_t at) {
     _movers[at] = {slot, stack};
     word |= bit;
     const ItemStackGravityData& gravity = stack->GravityData;
-    if (gravity.GravityState() != GravityState::Falling && (Bits(gravity.ImpactEnergy) & MagnitudeBits) == 0)
+    if (gravity.GravityState() != GravityState::Falling && (Bits(gravity.ImpactEnergy) & MagnitudeBits) == 0) {
       springing |= bit;
-    else
+      if (_plainKept) KeepPlain(at);
+    } else {
       springing &= ~bit;
+      if (_plainKept && _plainOf[at] >= 0) DropPlain(at);
+    }
     // A slot holding another's stack: the stack may be held twice. Handing a stack straight on changes the slot
     // it leaves, so a slot left holding it is taken again here.
     if (stack->ParentSlot() != slot) _sharedStacks = true;
   } else {
     word &= ~bit;
     springing &= ~bit;
+    if (_plainKept && _plainOf[at] >= 0) DropPlain(at);
   }
 }
 
 void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std::uint32_t>* changedCells) {
   if (reach == Reach::All) {
+    // Every mark is taken again: the plain springs are listed afresh once they are.
+    _plainKept = false;
     _sharedStacks = false;
     for (std::uint32_t at = 0; at < _slots.size(); ++at) Take(at);
   } else if (reach == Reach::MovingAndChanged) {
@@ -256,7 +277,8 @@ void ItemPositionSystem::StepStacks(float dt, Reach reach, const std::vector<std
 
 void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   // Each stack's step reads and writes only that stack (and reads its slot), so the impacts are stepped as they
-  // come and the falls and plain springs two at a time; only a stack held twice needs its steps in slot order.
+  // come, the falls two at a time and the plain springs four at a time; only a stack held twice needs its steps
+  // in slot order.
   // A stack come to rest is unmarked.
   std::uint64_t* const words = _moving.data();
   std::uint64_t* const springing = _springing.data();
@@ -269,7 +291,7 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   };
   auto countMarked = [&] {
     std::size_t count = 0;
-    for (std::size_t word = 0; word < wordCount; ++word) count += static_cast<std::size_t>(std::popcount(words[word]));
+    for (std::size_t word = 0; word < wordCount; ++word) count += MarksIn(words[word]);
     return count;
   };
   // The marked slots of each word the mask leaves, as the word was when its walk began.
@@ -281,6 +303,7 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   auto all = [&](std::size_t word) { return words[word]; };
   if (!_finiteHomes || !(std::isfinite(spring.dt) && std::isfinite(spring.pull) && std::isfinite(spring.damping))) {
     // A slot or spring off the finite floats could turn a stack at rest into a moving one: each goes through Step.
+    _plainKept = false;
     forEachMarked(all, [&](Mover& mover) {
       ItemStack& stack = *mover.stack;
       if (stack.GravityData.GravityState() == GravityState::Falling)
@@ -300,21 +323,14 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
                      {dt, dt, dt, dt},
                      {p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale, p.restingLandSpeedScale},
                      {p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit, p.restingLandSpeedLimit}};
-  // Without a stack held twice the stacks' steps may come in any order: the plain springs go first, in pairs
-  // straight from their marks. Their state is known: it changes only with their cell or the motion count.
+  // Without a stack held twice the stacks' steps may come in any order: the plain springs go first, four at a
+  // time from their list. Their state is known: it changes only with their cell or the motion count.
   if (!_sharedStacks) {
-    Mover* first = nullptr;
-    forEachMarked([&](std::size_t word) { return springing[word]; }, [&](Mover& mover) {
-      if (!first) {
-        first = &mover;
-        return;
-      }
-      const unsigned moving = SpringTwo(*first, mover, true, dtLanes, pull, damping);
-      if ((moving & 1u) == 0) strikeOff(*first);
-      if ((moving & 2u) == 0) strikeOff(mover);
-      first = nullptr;
-    });
-    if (first && (SpringTwo(*first, *first, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*first);
+    if (!_plainKept) ListPlain();
+    StepPlain(dtLanes, pull, damping);
+  } else {
+    // Stepped below from the stacks themselves.
+    _plainKept = false;
   }
   // The others, sorted as they are met (with a stack held twice, every stack, in the order of the slots). A plain
   // spring met here is noted for the next steps.
@@ -322,6 +338,13 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
   auto noteSpringing = [&](const Mover& mover) {
     const auto at = static_cast<std::size_t>(&mover - movers);
     springing[at / 64] |= std::uint64_t{1} << (at % 64);
+  };
+  // A plain spring met here that still moves joins the list, as its step left it.
+  auto keepOrStrike = [&](const Mover& mover, bool moving) {
+    if (!moving)
+      strikeOff(mover);
+    else if (_plainKept)
+      KeepPlain(static_cast<std::uint32_t>(&mover - movers));
   };
   Mover* waiting = nullptr;
   Mover* falling = nullptr;
@@ -346,20 +369,153 @@ void ItemPositionSystem::StepMarked(float dt, const Spring& spring) {
       if (!waiting) {
         waiting = &mover;
       } else if (waiting->stack == &stack) {
-        if ((SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+        keepOrStrike(*waiting, (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) != 0);
         waiting = &mover;
       } else {
         const unsigned moving = SpringTwo(*waiting, mover, true, dtLanes, pull, damping);
-        if ((moving & 1u) == 0) strikeOff(*waiting);
-        if ((moving & 2u) == 0) strikeOff(mover);
+        keepOrStrike(*waiting, (moving & 1u) != 0);
+        keepOrStrike(mover, (moving & 2u) != 0);
         waiting = nullptr;
       }
     }
   });
-  if (waiting && (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) == 0) strikeOff(*waiting);
+  if (waiting) keepOrStrike(*waiting, (SpringTwo(*waiting, *waiting, false, dtLanes, pull, damping) & 1u) != 0);
   if (falling) arrivals |= FallTwo(*falling, *falling, false, dt, fall);
   _arrived = _arrived || arrivals;
   _movingCount = countMarked();
+}
+
+void ItemPositionSystem::StepPlain(Lanes dtLanes, Lanes pull, Lanes damping) {
+  // The operations of SpringTwo, each lane one stack's coordinate, x of four stacks in one vector and y in another.
+  const LaneBits magnitude = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  const LaneBits zero = {0, 0, 0, 0};
+  std::uint64_t* const words = _moving.data();
+  std::uint64_t* const springing = _springing.data();
+  _plainStopped.clear();
+  const std::size_t count = _plainCount;
+  SpringBlock* const plain = _plain.data();
+  for (std::size_t b = 0; b * 4 < count; ++b) {
+    SpringBlock& block = plain[b];
+    Lanes speedX = block.speedX + (block.homeX - block.x) * pull;
+    Lanes speedY = block.speedY + (block.homeY - block.y) * pull;
+    speedX = speedX - speedX * damping;
+    speedY = speedY - speedY * damping;
+    const Lanes x = block.x + speedX * dtLanes;
+    const Lanes y = block.y + speedY * dtLanes;
+    const Lanes deltaX = x - block.homeX;
+    const Lanes deltaY = y - block.homeY;
+    const LaneBits speedKept = (BitsOf(speedX) == BitsOf(block.speedX)) & (BitsOf(speedY) == BitsOf(block.speedY));
+    const LaneBits onHome = (((BitsOf(x) ^ BitsOf(block.homeX)) | (BitsOf(y) ^ BitsOf(block.homeY))) & magnitude) == zero;
+    const LaneBits unchanged = speedKept & (BitsOf(x) == BitsOf(block.x)) & (BitsOf(y) == BitsOf(block.y)) &
+                               (BitsOf(deltaX) == BitsOf(block.deltaX)) & (BitsOf(deltaY) == BitsOf(block.deltaY));
+    block.x = x;
+    block.y = y;
+    block.speedX = speedX;
+    block.speedY = speedY;
+    block.deltaX = deltaX;
+    block.deltaY = deltaY;
+    // The pictures go back to their stacks: each stack's (x, y) side by side, two stacks to a vector.
+    const std::size_t lanes = std::min<std::size_t>(4, count - b * 4);
+    if (lanes == 4) {
+      ItemStack& s0 = *block.stacks[0];
+      ItemStack& s1 = *block.stacks[1];
+      ItemStack& s2 = *block.stacks[2];
+      ItemStack& s3 = *block.stacks[3];
+      Store(__builtin_shufflevector(x, y, 0, 4, 1, 5), s0.Position, s1.Position);
+      Store(__builtin_shufflevector(x, y, 2, 6, 3, 7), s2.Position, s3.Position);
+      Store(__builtin_shufflevector(speedX, speedY, 0, 4, 1, 5), s0.GravityData.RestingSpeed, s1.GravityData.RestingSpeed);
+      Store(__builtin_shufflevector(speedX, speedY, 2, 6, 3, 7), s2.GravityData.RestingSpeed, s3.GravityData.RestingSpeed);
+      Store(__builtin_shufflevector(deltaX, deltaY, 0, 4, 1, 5), s0.ImpactPositionDelta, s1.ImpactPositionDelta);
+      Store(__builtin_shufflevector(deltaX, deltaY, 2, 6, 3, 7), s2.ImpactPositionDelta, s3.ImpactPositionDelta);
+    } else {
+      for (std::size_t lane = 0; lane < lanes; ++lane) {
+        ItemStack& stack = *block.stacks[lane];
+        stack.Position = {block.x[lane], block.y[lane]};
+        stack.GravityData.RestingSpeed = {block.speedX[lane], block.speedY[lane]};
+        stack.ImpactPositionDelta = {block.deltaX[lane], block.deltaY[lane]};
+      }
+    }
+    // A step that changed nothing leaves the stack at rest; one that put the picture on its slot's coordinate may.
+    // Most steps do neither.
+    const unsigned listed = (1u << lanes) - 1u;
+    const unsigned check = LaneSet(speedKept | onHome) & listed;
+    if (check == 0) continue;
+    const unsigned stopped = LaneSet(unchanged), mayStop = LaneSet(onHome);
+    for (unsigned left = check; left != 0; left &= left - 1) {
+      const auto lane = static_cast<std::size_t>(std::countr_zero(left));
+      if ((stopped >> lane & 1u) == 0 &&
+          ((mayStop >> lane & 1u) == 0 || !SnapsToRest(*block.stacks[lane], {block.homeX[lane], block.homeY[lane]})))
+        continue;
+      const std::uint32_t at = block.at[lane];
+      words[at / 64] &= ~(std::uint64_t{1} << (at % 64));
+      springing[at / 64] &= ~(std::uint64_t{1} << (at % 64));
+      _plainStopped.push_back(at);
+    }
+  }
+  for (const std::uint32_t at : _plainStopped) DropPlain(at);
+}
+
+void ItemPositionSystem::KeepPlain(std::uint32_t at) {
+  std::int32_t& place = _plainOf[at];
+  if (place < 0) place = static_cast<std::int32_t>(_plainCount++);
+  SpringBlock& block = _plain[static_cast<std::size_t>(place) / 4];
+  const auto lane = static_cast<std::size_t>(place) % 4;
+  const Mover& mover = _movers[at];
+  ItemStack& stack = *mover.stack;
+  block.homeX[lane] = mover.slot->Position.x;
+  block.homeY[lane] = mover.slot->Position.y;
+  block.x[lane] = stack.Position.x;
+  block.y[lane] = stack.Position.y;
+  block.speedX[lane] = stack.GravityData.RestingSpeed.x;
+  block.speedY[lane] = stack.GravityData.RestingSpeed.y;
+  block.deltaX[lane] = stack.ImpactPositionDelta.x;
+  block.deltaY[lane] = stack.ImpactPositionDelta.y;
+  block.stacks[lane] = &stack;
+  block.at[lane] = at;
+}
+
+void ItemPositionSystem::DropPlain(std::uint32_t at) {
+  const std::int32_t place = _plainOf[at];
+  if (place < 0) return;
+  _plainOf[at] = -1;
+  // The last listed spring takes its place, and its lane is cleared: the lanes past the end are stepped with the
+  // others (their results never read), and at zero they stay there.
+  const std::size_t last = --_plainCount;
+  SpringBlock& to = _plain[static_cast<std::size_t>(place) / 4];
+  SpringBlock& from = _plain[last / 4];
+  const std::size_t lane = static_cast<std::size_t>(place) % 4, fromLane = last % 4;
+  auto clearLast = [&] {
+    from.homeX[fromLane] = from.homeY[fromLane] = 0.0f;
+    from.x[fromLane] = from.y[fromLane] = 0.0f;
+    from.speedX[fromLane] = from.speedY[fromLane] = 0.0f;
+    from.deltaX[fromLane] = from.deltaY[fromLane] = 0.0f;
+  };
+  if (static_cast<std::size_t>(place) == last) {
+    clearLast();
+    return;
+  }
+  to.homeX[lane] = from.homeX[fromLane];
+  to.homeY[lane] = from.homeY[fromLane];
+  to.x[lane] = from.x[fromLane];
+  to.y[lane] = from.y[fromLane];
+  to.speedX[lane] = from.speedX[fromLane];
+  to.speedY[lane] = from.speedY[fromLane];
+  to.deltaX[lane] = from.deltaX[fromLane];
+  to.deltaY[lane] = from.deltaY[fromLane];
+  to.stacks[lane] = from.stacks[fromLane];
+  to.at[lane] = from.at[fromLane];
+  _plainOf[to.at[lane]] = place;
+  clearLast();
+}
+
+void ItemPositionSystem::ListPlain() {
+  for (std::size_t place = 0; place < _plainCount; ++place) _plainOf[_plain[place / 4].at[place % 4]] = -1;
+  std::fill(_plain.begin(), _plain.end(), SpringBlock{});
+  _plainCount = 0;
+  for (std::size_t word = 0; word < _springing.size(); ++word)
+    for (std::uint64_t bits = _springing[word]; bits != 0; bits &= bits - 1)
+      KeepPlain(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+  _plainKept = true;
 }
 
 unsigned ItemPositionSystem::SpringTwo(Mover& first, Mover& second, bool two, Lanes dtLanes, Lanes pull,

@@ -15,9 +15,12 @@
 // whoever placed the stack), or through the motion count.
 //
 // The moving stacks are marked per slot, so a changed cell only updates its own mark. Each stack's step reads
-// only its slot and writes only the stack, so plain springs and falls are stepped two at a time, side by side in
-// the lanes of one vector: every lane does the float operations of one coordinate's step, in the same order and
-// without fused operations, which gives the bits of stepping each stack alone.
+// only its slot and writes only the stack, so plain springs and falls are stepped side by side in the lanes of
+// one vector: every lane does the float operations of one coordinate's step, in the same order and without fused
+// operations, which gives the bits of stepping each stack alone. The plain springs (resting, no impact energy
+// left) keep their state in the system's own list, four to a block, a coordinate to a vector; each step writes
+// every stack's picture, spring speed and offset back to it. Their state changes only through a change of their cell or the motion count,
+// when the list takes it from the stack again.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -105,6 +108,22 @@ class ItemPositionSystem : public GameplaySystem {
   // Every cell of the walk follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 
+  // Four plain springs, a lane each: their slots' coordinates and their pictures' state as their stacks hold it
+  // after the last step, and which stack and slot of _slots each is. Lanes past the list's end hold zeros.
+  struct SpringBlock {
+    Lanes homeX, homeY, x, y, speedX, speedY, deltaX, deltaY;
+    ItemStack* stacks[4];
+    std::uint32_t at[4];
+  };
+  // Steps the listed plain springs, four at a time, and drops those come to rest (and their marks).
+  void StepPlain(Lanes dtLanes, Lanes pull, Lanes damping);
+  // Lists the moving stack of the slot at `at` as a plain spring, taking its state from the stack (or takes it
+  // again when listed already); Drop takes it off the list, where it is.
+  void KeepPlain(std::uint32_t at);
+  void DropPlain(std::uint32_t at);
+  // Lists the stacks of the slots marked as springing plainly, and only those.
+  void ListPlain();
+
   LevelModel* _levelModel = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   std::vector<Slot*> _slots;
@@ -114,9 +133,17 @@ class ItemPositionSystem : public GameplaySystem {
   std::size_t _movingCount = 0;
   std::vector<Mover> _movers;
   // Among the marked slots, those whose stack springs plainly (resting, no impact energy), a bit a slot: such a
-  // stack stays so until its cell changes or the motion count moves on, so these are stepped in pairs as they
-  // come, without reading their state. The others are sorted stack by stack as they are met.
+  // stack stays so until its cell changes or the motion count moves on, so these are stepped from their list
+  // (_plain), without reading their state. The others are sorted stack by stack as they are met.
   std::vector<std::uint64_t> _springing;
+  // The plain springs' list, _plainCount long, and per slot of _slots its place in it or -1. While not kept (a step
+  // walked the stacks some other way), the list is left as it is and made again before it is next stepped.
+  std::vector<SpringBlock> _plain;
+  std::size_t _plainCount = 0;
+  std::vector<std::int32_t> _plainOf;
+  bool _plainKept = false;
+  // The slots (places in _slots) whose listed springs came to rest in a step, in the order met.
+  std::vector<std::uint32_t> _plainStopped;
   // Some stack was found in a slot that is not its parent, so one stack may be held by two slots: its steps must
   // then follow the order of its slots, and every marked slot is stepped in that order. Set until a step that
   // walks every slot finds none.

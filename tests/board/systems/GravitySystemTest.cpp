@@ -553,6 +553,56 @@ TEST(GravitySystemPicturesTest, AStackOnTwoCellsStepsForEachInTheirOrderAsWhenEv
   ExpectSameFields(run(false), run(true), 12);
 }
 
+// The position step keeps what it learnt of each plainly springing picture until its cell changes: whoever moves a
+// picture with a change of its cell (setting the stack on its cell again, or locking it) has it stepped from where
+// it was put, beside springs that come to rest, leave and join around it. Every field of every picture goes as when
+// each step reads every picture afresh.
+TEST(GravitySystemPicturesTest, APictureMovedWithAChangeOfItsCellSpringsOnFromWhereItWasPut) {
+  const ItemModel blocker = test::Plain(ItemType::Box, 1);
+  auto run = [&](bool afresh) {
+    PipelineScope scope;
+    scope.AddBlock(5, 2);
+    scope.board.FinishBoard();
+    scope.Start<GravitySystem>();
+    SlotContainer& slots = scope.board.Slots();
+    std::vector<std::shared_ptr<ItemStack>> stacks;
+    for (std::int32_t i = 0; i < 9; ++i) {
+      stacks.push_back(scope.Put({i % 5, i / 5}, {&blocker}));
+      stacks.back()->Position = stacks.back()->Position + engine::Vector2{0.1f * static_cast<float>(i + 1), -0.3f};
+    }
+    auto push = [&](std::size_t i, engine::Vector2 offset) {
+      ItemStack& stack = *stacks[i];
+      stack.Position = stack.ParentSlot()->Position + offset;
+      stack.GravityData.RestingSpeed = {0.0f, 0.5f};
+    };
+    std::vector<std::uint64_t> fields;
+    for (int step = 0; step < 300; ++step) {
+      if (step == 10) {
+        push(2, {0.4f, 0.4f});
+        stacks[2]->ParentSlot()->SetCurrentItemStack(stacks[2]);
+      }
+      if (step == 12) {
+        push(6, {-0.4f, 0.2f});
+        stacks[6]->Lock(LockCause::Hit);
+      }
+      if (step == 14) stacks[6]->Unlock();
+      if (step == 20) slots.Get({3, 0}).DetachItemStack();
+      if (step == 25) {
+        push(0, {0.0f, -0.6f});
+        slots.Get({0, 0}).DetachItemStack();
+        slots.Get({4, 1}).SetCurrentItemStack(stacks[0]);
+      }
+      if (afresh) slots.Revision().BumpMotion();
+      scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
+      for (const auto& stack : stacks)
+        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
+          fields.push_back(std::bit_cast<std::uint64_t>(field));
+    }
+    return fields;
+  };
+  ExpectSameFields(run(false), run(true), 27);
+}
+
 // The position step keeps what it learnt of each moving picture until its cell changes, so a fall must be stepped
 // as one only while gravity moves it: pieces falling side by side (an odd count, so one steps alone), one whose lock
 // another lets go on its way (its landing then changes nothing of its cell), one pushed while it falls, and one taken
@@ -603,7 +653,7 @@ namespace tilvane::board {
 namespace {
 
 // What a run of random board changes and gravity steps left on every cell after each step: which stack (by the
-// order the run made them), its picture to the bit, its fall state and its lock.
+// order the run made them), its picture, spring speed and offset to the bit, its fall state and its lock.
 std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot) {
   testing::PipelineScope scope;
   constexpr std::int32_t width = 6, height = 7;
@@ -659,7 +709,8 @@ std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot)
       const ItemStack* stack = slot->CurrentItemStack.get();
       seen.push_back(stack ? made[stack] : 0);
       if (!stack) continue;
-      seen.push_back(std::bit_cast<std::uint64_t>(stack->Position));
+      for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
+        seen.push_back(std::bit_cast<std::uint64_t>(field));
       seen.push_back(static_cast<std::uint64_t>(stack->GravityData.GravityState()) * 4 +
                      stack->GravityData.HasReachedTarget * 2 + stack->IsFree());
     }
