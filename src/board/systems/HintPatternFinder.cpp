@@ -29,17 +29,6 @@ Side Mirror(Side side) { return static_cast<Side>((static_cast<int>(side) + 4) %
 
 std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << StraightIndex(side)); }
 
-std::int32_t KindRank(PatternType type) {
-  switch (type) {
-    case PatternType::Rainbow: return 0;
-    case PatternType::Bomb: return 1;
-    case PatternType::VerticalRocket: return 2;
-    case PatternType::HorizontalRocket: return 3;
-    case PatternType::PaperPlane: return 4;
-    default: return 5;
-  }
-}
-
 }  // namespace
 
 HintPatternFinder::HintPatternFinder() : _worker(std::make_unique<async::Worker>()) {}
@@ -443,6 +432,17 @@ void HintPatternFinder::FindPatterns(PatternList& patterns) {
     _walkKept = true;
   }
   MakePatterns(patterns);
+}
+
+std::int32_t HintPatternFinder::KindRank(PatternType type) {
+  switch (type) {
+    case PatternType::Rainbow: return 0;
+    case PatternType::Bomb: return 1;
+    case PatternType::VerticalRocket: return 2;
+    case PatternType::HorizontalRocket: return 3;
+    case PatternType::PaperPlane: return 4;
+    default: return 5;
+  }
 }
 
 std::int32_t HintPatternFinder::GetPatternPoint(const Pattern& pattern) {

@@ -68,6 +68,8 @@ class HintPatternFinder {
   void FindRankedPatterns(PatternList& patterns);
   static void RankPatterns(PatternList& patterns);
   static std::int32_t GetPatternPoint(const Pattern& pattern);
+  // A kind's place in that ranking, 0 for the best; Simple and any other kind share the last place.
+  static std::int32_t KindRank(PatternType type);
 
   // Starts the search on a worker thread. A search still running is cancelled first.
   void FindAHint();
