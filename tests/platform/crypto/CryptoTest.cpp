@@ -29,6 +29,29 @@ TEST(HashTest, KnownDigestsOfAbc) {
   EXPECT_EQ(Hash::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
+TEST(HashTest, DigestsOneAfterAnotherEachGiveTheirOwnValue) {
+  // Digests of either kind, long and short, one after another on one thread: nothing of one carries into the next.
+  const std::string million(1000000, 'a');
+  struct Case {
+    bool md5;
+    std::string_view text;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {true, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {false, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {true, million, "7707d6ae4e027c70eea2a935c2296f21"},
+      {true, "", "d41d8cd98f00b204e9800998ecf8427e"},
+      {false, million, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      {false, "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {true, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    EXPECT_EQ(c.md5 ? Hash::Md5Hex(c.text) : Hash::Sha256Hex(c.text), c.hex);
+  }
+}
+
 TEST(Base64Test, AllByteValuesRoundTrip) {
   Bytes all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
