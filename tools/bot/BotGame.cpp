@@ -241,15 +241,35 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
   if (!pairs.empty()) return pairs[static_cast<std::size_t>(random.Range(0, static_cast<int>(pairs.size())))];
   thread_local board::HintPatternFinder::PatternList patterns;
   patterns.clear();
-  finder.FindRankedPatterns(patterns);
-  std::erase_if(patterns, [](const auto& pattern) {
-    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
-           pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection);
-  });
-  if (!patterns.empty()) {
+  finder.FindPatterns(patterns);
+  // Only the moves a finger can make count, and of those only the ones of the best kind are ever chosen from: they
+  // alone are ranked, as the finder ranks (by hint points, the search order among equals), and the rest are passed
+  // over unranked.
+  struct Ranked {
+    const board::Pattern* pattern;
+    std::int32_t point;
+  };
+  thread_local std::vector<Ranked> ranked;
+  ranked.clear();
+  std::int32_t bestKind = 0;
+  for (const auto& pattern : patterns) {
+    if (!pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
+        pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection))
+      continue;
+    const std::int32_t kind = board::HintPatternFinder::KindRank(pattern->type);
+    if (ranked.empty() || kind < bestKind) {
+      ranked.clear();
+      bestKind = kind;
+    }
+    if (kind == bestKind) ranked.push_back({pattern.get(), 0});
+  }
+  if (!ranked.empty()) {
+    for (Ranked& entry : ranked) entry.point = board::HintPatternFinder::GetPatternPoint(*entry.pattern);
+    for (std::size_t i = 1; i < ranked.size(); ++i)
+      for (std::size_t j = i; j > 0 && ranked[j].point > ranked[j - 1].point; --j) std::swap(ranked[j], ranked[j - 1]);
     // The ranking puts the best kind first; among the moves of that kind the ones that gather most for the goals
     // left, then the ones of most hint points, are those to choose among.
-    const board::PatternType kind = patterns.front()->type;
+    const board::PatternType kind = ranked.front().pattern->type;
     auto gathers = [goals](const board::Pattern& pattern) {
       std::int32_t count = 0;
       if (!goals) return count;
@@ -267,13 +287,13 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
     thread_local std::vector<const board::Pattern*> best;
     best.clear();
     std::pair<std::int32_t, std::int32_t> top{-1, 0};
-    for (std::size_t i = 0; i < patterns.size() && patterns[i]->type == kind; ++i) {
-      const std::pair<std::int32_t, std::int32_t> score{gathers(*patterns[i]), board::HintPatternFinder::GetPatternPoint(*patterns[i])};
+    for (std::size_t i = 0; i < ranked.size() && ranked[i].pattern->type == kind; ++i) {
+      const std::pair<std::int32_t, std::int32_t> score{gathers(*ranked[i].pattern), ranked[i].point};
       if (score > top) {
         top = score;
         best.clear();
       }
-      if (score == top) best.push_back(patterns[i].get());
+      if (score == top) best.push_back(ranked[i].pattern);
     }
     const board::Pattern& chosen = *best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
     return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);

@@ -29,17 +29,6 @@ Side Mirror(Side side) { return static_cast<Side>((static_cast<int>(side) + 4) %
 
 std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << StraightIndex(side)); }
 
-std::int32_t KindRank(PatternType type) {
-  switch (type) {
-    case PatternType::Rainbow: return 0;
-    case PatternType::Bomb: return 1;
-    case PatternType::VerticalRocket: return 2;
-    case PatternType::HorizontalRocket: return 3;
-    case PatternType::PaperPlane: return 4;
-    default: return 5;
-  }
-}
-
 }  // namespace
 
 HintPatternFinder::HintPatternFinder() : _worker(std::make_unique<async::Worker>()) {}
@@ -74,11 +63,11 @@ bool HintPatternFinder::HoldsWalkOfCurrentBoard() const {
   return _walkKept && _snapshotKey && CurrentBoardKey() == _snapshotKey;
 }
 
-void HintPatternFinder::TakeSnapshot() {
+void HintPatternFinder::TakeSnapshot(const std::optional<BoardKey>& key) {
   _walkKept = false;
   _landed = false;
   const std::optional<BoardKey> previous = _snapshotKey;
-  _snapshotKey = CurrentBoardKey();
+  _snapshotKey = key;
   const std::int32_t oldMinX = _minX, oldMaxX = _maxX, oldMinY = _minY, oldMaxY = _maxY;
   // The region's box is re-read every time, so a region change needs no notice.
   _minX = _slotContainer->CurrentRegionMinWidth;
@@ -428,7 +417,8 @@ void HintPatternFinder::MakePatterns(PatternList& patterns) {
 }
 
 void HintPatternFinder::FindPatterns(PatternList& patterns) {
-  const bool holdsWalk = HoldsWalkOfCurrentBoard();
+  const std::optional<BoardKey> key = CurrentBoardKey();
+  const bool holdsWalk = HoldsWalkOf(key);
   if (holdsWalk && LandedPatternsStand()) {
     // The game's search made these very patterns from this walk when it landed, and the board has not changed.
     const auto first = _hintData->HintPatterns.begin() + static_cast<std::ptrdiff_t>(_landedFrom);
@@ -437,12 +427,23 @@ void HintPatternFinder::FindPatterns(PatternList& patterns) {
   }
   if (!holdsWalk) {
     Cancel();
-    TakeSnapshot();
+    TakeSnapshot(key);
     FindPossibleChunks(async::CancellationToken::None());
     FindHintChunks();
     _walkKept = true;
   }
   MakePatterns(patterns);
+}
+
+std::int32_t HintPatternFinder::KindRank(PatternType type) {
+  switch (type) {
+    case PatternType::Rainbow: return 0;
+    case PatternType::Bomb: return 1;
+    case PatternType::VerticalRocket: return 2;
+    case PatternType::HorizontalRocket: return 3;
+    case PatternType::PaperPlane: return 4;
+    default: return 5;
+  }
 }
 
 std::int32_t HintPatternFinder::GetPatternPoint(const Pattern& pattern) {
@@ -480,13 +481,14 @@ void HintPatternFinder::FindAHint() {
   Cancel();
   _walkCompleted = false;
   _pollsSinceStart = 0;
-  if (HoldsWalkOfCurrentBoard()) {
+  const std::optional<BoardKey> key = CurrentBoardKey();
+  if (HoldsWalkOf(key)) {
     // Nothing the walk read has changed: its result lands on the poll a new walk's would.
     _walkedHere = true;
     _walkCompleted = true;
     return;
   }
-  TakeSnapshot();
+  TakeSnapshot(key);
   if (_searchOnCallingThread) {
     _walkedHere = true;
     if (FindPossibleChunks(async::CancellationToken::None())) {

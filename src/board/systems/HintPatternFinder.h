@@ -68,6 +68,8 @@ class HintPatternFinder {
   void FindRankedPatterns(PatternList& patterns);
   static void RankPatterns(PatternList& patterns);
   static std::int32_t GetPatternPoint(const Pattern& pattern);
+  // A kind's place in that ranking, 0 for the best; Simple and any other kind share the last place.
+  static std::int32_t KindRank(PatternType type);
 
   // Starts the search on a worker thread. A search still running is cancelled first.
   void FindAHint();
@@ -133,7 +135,10 @@ class HintPatternFinder {
   // None when the board cannot tell a change: a cell that does not follow its count, or a swap under way.
   std::optional<BoardKey> CurrentBoardKey() const;
 
-  void TakeSnapshot();
+  // Reads the board into the snapshot; `key` is the board's key as it stands (CurrentBoardKey), worked out by the
+  // caller, which has mostly just compared it with the kept walk's.
+  void TakeSnapshot(const std::optional<BoardKey>& key);
+  bool HoldsWalkOf(const std::optional<BoardKey>& key) const { return _walkKept && _snapshotKey && key == _snapshotKey; }
   // The walk, on the snapshot only; false when cancelled.
   bool FindPossibleChunks(const async::CancellationToken& token);
   void FindHintChunks();

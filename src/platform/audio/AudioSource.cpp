@@ -244,11 +244,14 @@ void AudioSource::Update() {
     RestUpdates();
     return;
   }
-  const float step = Seconds(core::Time::UnscaledDeltaTime()) * Rate();
+  // The frame's seconds and the rate are read once: every use below gives the same values as reading them afresh.
+  const float seconds = Seconds(core::Time::UnscaledDeltaTime());
+  const float rate = Rate();
+  const float step = seconds * rate;
   if (_state == State::Delayed) {
-    _delay -= Seconds(core::Time::UnscaledDeltaTime());
+    _delay -= seconds;
     if (_delay <= 0.0f) {
-      const float late = -_delay * Rate();
+      const float late = -_delay * rate;
       Begin(0.0f);
       _time = late;
     }
@@ -263,6 +266,7 @@ void AudioSource::Update() {
     else if (_playingLoop && !(std::fabs(_time) < length))  // within the clip the remainder is the time itself
       _time = std::fmod(_time, length);
   }
+  bool voiced = _voice != 0;
   for (auto it = _oneShots.begin(); it != _oneShots.end();) {
     it->time += step;
     if (it->time >= it->clip->Length()) {
@@ -270,8 +274,15 @@ void AudioSource::Update() {
       AudioOutput::StopVoice(it->voice);
       it = _oneShots.erase(it);
     } else {
+      voiced = voiced || it->voice != 0;
       ++it;
     }
+  }
+  if (!voiced) {
+    // As SyncVoices finds it with nothing reaching a device (headless play, clips without sound files).
+    _sentRate = rate;
+    _sentPaused = _paused;
+    return;
   }
   SyncVoices();
 }

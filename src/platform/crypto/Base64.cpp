@@ -24,23 +24,24 @@ std::optional<Bytes> Fail(std::string* error, std::string message) {
 }  // namespace
 
 std::string Base64::Encode(ByteView bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(kAlphabet[(v >> 6) & 63]);
-    out.push_back(kAlphabet[v & 63]);
+  // The text is sized once and written in place: a saved value of a few kilobytes is encoded on every write.
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* write = out.data();
+  const std::uint8_t* read = bytes.data();
+  const std::uint8_t* const end = read + bytes.size() / 3 * 3;
+  for (; read != end; read += 3, write += 4) {
+    const std::uint32_t v = (std::uint32_t{read[0]} << 16) | (std::uint32_t{read[1]} << 8) | read[2];
+    write[0] = kAlphabet[(v >> 18) & 63];
+    write[1] = kAlphabet[(v >> 12) & 63];
+    write[2] = kAlphabet[(v >> 6) & 63];
+    write[3] = kAlphabet[v & 63];
   }
-  const std::size_t rest = bytes.size() - i;
+  const std::size_t rest = bytes.size() % 3;
   if (rest > 0) {
-    const std::uint32_t v = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
-    out.push_back('=');
+    const std::uint32_t v = (std::uint32_t{read[0]} << 16) | (rest == 2 ? std::uint32_t{read[1]} << 8 : 0u);
+    write[0] = kAlphabet[(v >> 18) & 63];
+    write[1] = kAlphabet[(v >> 12) & 63];
+    if (rest == 2) write[2] = kAlphabet[(v >> 6) & 63];
   }
   return out;
 }

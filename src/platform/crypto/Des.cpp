@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace tilvane::crypto {
@@ -65,6 +67,16 @@ struct ContextFree {
   void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
+// One cipher context per thread, kept from call to call with the key and direction it was last set up for: a saved
+// value is enciphered on every write, mostly under the same key, and a context made and keyed afresh each time
+// cost a quarter of the work. A call with another key or direction sets the kept context up again; a call that
+// fails leaves it to be set up afresh.
+struct KeptContext {
+  std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context;
+  std::array<std::uint8_t, Des::KeySize> key{};
+  int direction = -1;  // 1 enciphering, 0 deciphering, -1 not set up
+};
+
 std::optional<Bytes> Run(bool encrypt, ByteView key, ByteView input, std::string* error) {
   const DesCipher& des = Cipher();
   if (!des.cipher) return Fail(error, des.error);
@@ -74,22 +86,33 @@ std::optional<Bytes> Run(bool encrypt, ByteView key, ByteView input, std::string
     return Fail(error, "DES cipher text must be a whole number of 8-byte blocks, not " + std::to_string(input.size()) +
                            " bytes");
 
-  std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
-  if (!context) return Fail(error, "OpenSSL could not create a cipher context (" + TakeOpenSslError() + ")");
-  // Padding is on by default: PKCS#7, a whole block of 8 when the input fills its last block.
-  if (EVP_CipherInit_ex2(context.get(), des.cipher, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1)
-    return Fail(error, "OpenSSL could not start DES (" + TakeOpenSslError() + ")");
+  thread_local KeptContext kept;
+  if (!kept.context) {
+    kept.context.reset(EVP_CIPHER_CTX_new());
+    if (!kept.context) return Fail(error, "OpenSSL could not create a cipher context (" + TakeOpenSslError() + ")");
+  }
+  EVP_CIPHER_CTX* const context = kept.context.get();
+  const int direction = encrypt ? 1 : 0;
+  const bool keyed = kept.direction == direction && std::equal(key.begin(), key.end(), kept.key.begin());
+  kept.direction = -1;
+  // Padding is on by default: PKCS#7, a whole block of 8 when the input fills its last block. Set up again with
+  // the key it holds, the context starts a new message with nothing buffered.
+  const int started = keyed ? EVP_CipherInit_ex2(context, nullptr, nullptr, nullptr, direction, nullptr)
+                            : EVP_CipherInit_ex2(context, des.cipher, key.data(), nullptr, direction, nullptr);
+  if (started != 1) return Fail(error, "OpenSSL could not start DES (" + TakeOpenSslError() + ")");
 
   Bytes out(input.size() + Des::BlockSize);
   int written = 0, last = 0;
-  if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+  if (EVP_CipherUpdate(context, out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
     return Fail(error, "OpenSSL failed in DES (" + TakeOpenSslError() + ")");
-  if (EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1) {
+  if (EVP_CipherFinal_ex(context, out.data() + written, &last) != 1) {
     const std::string detail = TakeOpenSslError();
     if (!encrypt) return Fail(error, "DES decryption failed: bad padding (wrong key or damaged data)");
     return Fail(error, "OpenSSL failed to finish DES (" + detail + ")");
   }
   out.resize(static_cast<std::size_t>(written + last));
+  std::copy(key.begin(), key.end(), kept.key.begin());
+  kept.direction = direction;
   return out;
 }
 

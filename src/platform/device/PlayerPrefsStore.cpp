@@ -387,12 +387,14 @@ bool PlayerPrefsStore::Put(std::string_view key, std::optional<ValueType> type, 
                            std::int64_t integer, double real, int& code) {
   sqlite3_stmt* statement = type ? _set : _delete;
   sqlite3_reset(statement);
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  // The key and the text are read where they are, not copied: they outlive the step, and the bindings are
+  // cleared before this returns.
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (type) {
     sqlite3_bind_int(statement, 2, static_cast<int>(*type));
     switch (*type) {
       case ValueType::String:
-        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         break;
       case ValueType::Int: sqlite3_bind_int64(statement, 3, integer); break;
       case ValueType::Float: sqlite3_bind_double(statement, 3, real); break;

@@ -250,8 +250,11 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   // test of which step it is for each component.
   const auto visit = [&](auto known) {
     constexpr std::uint8_t kStep = decltype(known)::value;
+    // The list's storage is read again only after a call, which may grow it: the components passed over (holes,
+    // resters, inactive ones), most of a long list, cost a load and a test or two each.
+    Component* const* items = list.items.data();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = list.items[i];
+      Component* c = items[i];
       if (!c) continue;
       if constexpr (kStep == Component::kUpdateStep)
         if (c->_updatesResting) continue;
@@ -264,8 +267,9 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
         Guard(*c, name, [c] { c->FixedUpdate(); });
       else
         Guard(*c, name, [c, step] { (c->*step)(); });
+      items = list.items.data();
       // The base version ran: the class does not have the step. (Still in its slot means still alive.)
-      if (list.items[i] != c || !(c->_baseStepsRun & bit)) continue;
+      if (items[i] != c || !(c->_baseStepsRun & bit)) continue;
       const std::uint32_t type = c->_typeIndex;
       if (type != 0) {
         if (type >= _stepsNotOverridden.size()) _stepsNotOverridden.resize(type + 1, 0);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Des.h"
@@ -23,6 +27,29 @@ TEST(HashTest, KnownDigestsOfAbc) {
   EXPECT_EQ(Hash::Md5("abc"), FromHex("900150983cd24fb0d6963f7d28e17f72"));
   EXPECT_EQ(Hash::Sha256(ToBytes("abc")).size(), 32u);
   EXPECT_EQ(Hash::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(HashTest, DigestsOneAfterAnotherEachGiveTheirOwnValue) {
+  // Digests of either kind, long and short, one after another on one thread: nothing of one carries into the next.
+  const std::string million(1000000, 'a');
+  struct Case {
+    bool md5;
+    std::string_view text;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {true, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {false, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {true, million, "7707d6ae4e027c70eea2a935c2296f21"},
+      {true, "", "d41d8cd98f00b204e9800998ecf8427e"},
+      {false, million, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      {false, "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {true, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    EXPECT_EQ(c.md5 ? Hash::Md5Hex(c.text) : Hash::Sha256Hex(c.text), c.hex);
+  }
 }
 
 TEST(Base64Test, AllByteValuesRoundTrip) {
@@ -105,6 +132,42 @@ TEST(DesTest, StoredTextFormatOfUtf8UnderATextKey) {
   EXPECT_EQ(Base64::Encode(*Des::EncryptEcb(AsBytes(key), AsBytes(""))), "GKon58FpbYQ=");
 }
 
+TEST(DesTest, EachCallGivesWhatItWouldAloneWhateverCameBefore) {
+  // Calls one after another, under changing keys and directions and after failures, each give the output of a
+  // call on its own: nothing of an earlier key, direction or half-read message carries over.
+  const Bytes key = FromHex("0123456789abcdef");
+  const std::string textKey = "keypart1";
+  const Bytes fips = FromHex("3fa40e8a984d48156a271787ab8883f9893d51ec4b563b53086f9a1d74c94d4e");
+  Bytes damaged = fips;
+  damaged.back() ^= 0x5A;
+  struct Step {
+    const char* name;
+    bool encrypt;
+    Bytes key;
+    Bytes input;
+    std::optional<std::string> outputHex;  // none: the call fails
+  };
+  const Bytes textKeyBytes(textKey.begin(), textKey.end());
+  const std::vector<Step> steps = {
+      {"enciphers", true, key, ToBytes("abc"), "6014de7f6e0247a2"},
+      {"the same again", true, key, ToBytes("abc"), "6014de7f6e0247a2"},
+      {"deciphers under the same key", false, key, fips, ToHex(ToBytes("Now is the time for all "))},
+      {"fails on damaged padding", false, key, damaged, std::nullopt},
+      {"enciphers after the failure", true, key, ToBytes("Now is the time for all "), ToHex(fips)},
+      {"enciphers under another key", true, textKeyBytes, ToBytes(""), ToHex(*Base64::Decode("GKon58FpbYQ="))},
+      {"back to the first key", true, key, ToBytes(""), "086f9a1d74c94d4e"},
+      {"deciphers under the first key", false, key, FromHex("6014de7f6e0247a2"), ToHex(ToBytes("abc"))},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const auto output = step.encrypt ? Des::EncryptEcb(step.key, step.input) : Des::DecryptEcb(step.key, step.input);
+    ASSERT_EQ(output.has_value(), step.outputHex.has_value());
+    if (output) {
+      EXPECT_EQ(ToHex(*output), *step.outputHex);
+    }
+  }
+}
+
 TEST(DesTest, FailuresAreReportedNotThrown) {
   const std::string key = "keypart1";
   const Bytes good = *Des::EncryptEcb(AsBytes(key), AsBytes("some saved data"));
@@ -172,6 +235,35 @@ TEST(SecureRandomTest, BytesAndRangeAreUniformEnough) {
   EXPECT_EQ(SecureRandom::Range(7, 3), 7);
   const int wide = SecureRandom::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   EXPECT_LT(wide, std::numeric_limits<int>::max());
+}
+
+TEST(SecureRandomTest, AForkedChildDrawsOtherValuesThanItsParent) {
+  // Draws are handed out from a store of the generator's bytes: a child made by fork must not repeat the ones
+  // its parent hands out next.
+  (void)SecureRandom::Range(0, 1 << 30);  // the parent's store holds draws not handed out yet
+  constexpr int kDraws = 8;
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::array<int, kDraws> draws{};
+    for (int& draw : draws) draw = SecureRandom::Range(0, 1 << 30);
+    const bool written = ::write(pipeEnds[1], draws.data(), sizeof draws) == static_cast<ssize_t>(sizeof draws);
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::array<int, kDraws> childDraws{};
+  ASSERT_EQ(::read(pipeEnds[0], childDraws.data(), sizeof childDraws), static_cast<ssize_t>(sizeof childDraws));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::array<int, kDraws> parentDraws{};
+  for (int& draw : parentDraws) draw = SecureRandom::Range(0, 1 << 30);
+  int same = 0;
+  for (int i = 0; i < kDraws; ++i) same += childDraws[i] == parentDraws[i];
+  EXPECT_LT(same, 2) << "the child repeated its parent's draws";
 }
 
 }  // namespace
