@@ -20,7 +20,11 @@ void MatchHitHandler::Initialize() {
 }
 
 void MatchHitHandler::GenerateHits() {
-  if (_matchData->CreatedMatches.empty()) return;
+  // Most steps make no pattern.
+  if (!_matchData->CreatedMatches.empty()) GeneratePatternHits();
+}
+
+void MatchHitHandler::GeneratePatternHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   _nextCauseSet = 0;
   for (const std::shared_ptr<Pattern>& pattern : _matchData->CreatedMatches) {

@@ -19,27 +19,27 @@ class StepMemberSet {
   using value_type = Member;
   using const_iterator = typename std::vector<Member>::const_iterator;
 
-  StepMemberSet() = default;
+  StepMemberSet() { Rehash(MinTableSize); }
   // The list numbered `list` of the record that counts `writes`.
-  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
+  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) { Rehash(MinTableSize); }
 
   // Adds the member at the end of the order; false (and nothing changes) when it is already in or is null.
   bool insert(const Member& member) {
     const void* key = KeyOf(member);
     if (!key) return false;
-    if (_table.empty()) Rehash(MinTableSize);
     std::size_t at = SlotOf(key);
-    for (; _table[at]; at = (at + 1) & _mask)
-      if (_table[at] == key) return false;
-    _members.push_back(member);
+    for (const void* held; (held = _table[at]) != nullptr; at = (at + 1) & _mask)
+      if (held == key) return false;
     _hook.Filled();
     // At most half full, so that probes stay short.
-    if (_members.size() * 2 > _table.size()) {
+    if (_members.size() == _limit) {
+      _members.push_back(member);
       Rehash(_table.size() * 2);
       return true;
     }
+    _places[_members.size()] = static_cast<std::uint32_t>(at);
+    _members.push_back(member);
     _table[at] = key;
-    _places.push_back(static_cast<std::uint32_t>(at));
     return true;
   }
   bool contains(const Member& member) const { return Has(KeyOf(member)); }
@@ -47,8 +47,7 @@ class StepMemberSet {
 
   void clear() {
     if (_members.empty()) return;
-    for (const std::uint32_t at : _places) _table[at] = nullptr;
-    _places.clear();
+    for (std::size_t i = 0, count = _members.size(); i < count; ++i) _table[_places[i]] = nullptr;
     _members.clear();
     _hook.Emptied();
   }
@@ -84,20 +83,24 @@ class StepMemberSet {
     _mask = size - 1;
     _shift = 64;
     for (std::size_t s = size; s > 1; s >>= 1) --_shift;
-    _places.clear();
-    for (const Member& member : _members) {
-      const void* key = KeyOf(member);
+    _limit = size / 2;
+    _places.resize(_limit);
+    _members.reserve(_limit);
+    for (std::size_t i = 0; i < _members.size(); ++i) {
+      const void* key = KeyOf(_members[i]);
       std::size_t at = SlotOf(key);
       while (_table[at]) at = (at + 1) & _mask;
       _table[at] = key;
-      _places.push_back(static_cast<std::uint32_t>(at));
+      _places[i] = static_cast<std::uint32_t>(at);
     }
   }
 
   std::vector<Member> _members;
-  // The table entry of each member, by the same index.
+  // The table entry of each member, by the same index; room for as many members as the table takes.
   std::vector<std::uint32_t> _places;
   std::vector<const void*> _table;
+  // The most members the table takes before it grows: half its size.
+  std::size_t _limit = 0;
   std::size_t _mask = 0;
   unsigned _shift = 64;
   RecordWriteHook _hook;
