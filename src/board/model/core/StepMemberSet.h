@@ -32,13 +32,14 @@ class StepMemberSet {
       if (held == key) return false;
     _hook.Filled();
     // At most half full, so that probes stay short.
-    if (_members.size() == _limit) {
+    if (_size == _limit) {
       _members.push_back(member);
+      ++_size;
       Rehash(_table.size() * 2);
       return true;
     }
-    _places[_members.size()] = static_cast<std::uint32_t>(at);
-    _members.push_back(member);
+    _places[_size] = static_cast<std::uint32_t>(at);
+    _members[_size++] = member;
     _table[at] = key;
     return true;
   }
@@ -46,15 +47,18 @@ class StepMemberSet {
   std::size_t count(const Member& member) const { return contains(member) ? 1 : 0; }
 
   void clear() {
-    if (_members.empty()) return;
-    for (std::size_t i = 0, count = _members.size(); i < count; ++i) _table[_places[i]] = nullptr;
-    _members.clear();
+    if (_size == 0) return;
+    for (std::size_t i = 0; i < _size; ++i) {
+      _table[_places[i]] = nullptr;
+      _members[i] = Member{};
+    }
+    _size = 0;
     _hook.Emptied();
   }
-  std::size_t size() const { return _members.size(); }
-  bool empty() const { return _members.empty(); }
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
   const_iterator begin() const { return _members.begin(); }
-  const_iterator end() const { return _members.end(); }
+  const_iterator end() const { return _members.begin() + static_cast<std::ptrdiff_t>(_size); }
 
  private:
   static constexpr std::size_t MinTableSize = 64;
@@ -73,7 +77,7 @@ class StepMemberSet {
     return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> _shift);
   }
   bool Has(const void* key) const {
-    if (!key || _members.empty()) return false;
+    if (!key || _size == 0) return false;
     for (std::size_t at = SlotOf(key); _table[at]; at = (at + 1) & _mask)
       if (_table[at] == key) return true;
     return false;
@@ -85,8 +89,8 @@ class StepMemberSet {
     for (std::size_t s = size; s > 1; s >>= 1) --_shift;
     _limit = size / 2;
     _places.resize(_limit);
-    _members.reserve(_limit);
-    for (std::size_t i = 0; i < _members.size(); ++i) {
+    _members.resize(_limit);
+    for (std::size_t i = 0; i < _size; ++i) {
       const void* key = KeyOf(_members[i]);
       std::size_t at = SlotOf(key);
       while (_table[at]) at = (at + 1) & _mask;
@@ -95,7 +99,9 @@ class StepMemberSet {
     }
   }
 
+  // The step's members are the first _size, the others empty: room for as many as the table takes.
   std::vector<Member> _members;
+  std::size_t _size = 0;
   // The table entry of each member, by the same index; room for as many members as the table takes.
   std::vector<std::uint32_t> _places;
   std::vector<const void*> _table;
