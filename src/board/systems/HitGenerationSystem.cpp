@@ -77,7 +77,8 @@ bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const Item& top, HitT
   return hitType == HitType::Direct && touches && top.Model()->doesPropagatesSideHit;
 }
 
-bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
+// Asked for every neighbour a hit spreads to, so it is kept inside the spreads.
+[[gnu::always_inline]] inline bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
   // Only a straight edge can be walled.
   if (!SideUtil::IsStraight(side)) return false;
   if (_wallsOf != &slot) {
