@@ -56,6 +56,13 @@ using PendingCompletionPool = board::BlockPool<sizeof(PendingCompletion), aligno
 void EntityDestructionPresentationHandler::CompleteAfter(
     app::CoroutineHandler& coroutines, float seconds, std::shared_ptr<board::Item> item,
     std::function<void(const std::shared_ptr<board::Item>&)> onComplete) {
+  if (app::CoroutineHandler::IsDueAtOnce(seconds)) {
+    // Nothing waits: the completion runs within the call, as the delayed action would.
+    coroutines.RunDueAction([&item, &onComplete] {
+      if (onComplete) onComplete(item);
+    });
+    return;
+  }
   auto* pending = new (PendingCompletionPool::Take()) PendingCompletion{std::move(item), std::move(onComplete)};
   // A lone pointer is kept inside the action itself; the record goes back to the pool as the action runs.
   coroutines.ActionAfterDelay(seconds, [pending] {

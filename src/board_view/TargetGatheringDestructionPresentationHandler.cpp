@@ -58,6 +58,13 @@ void TargetGatheringDestructionPresentationHandler::GatherOnDestruction(
   if (model.isStationaryTargetObject) {
     if (!model.isHitBasedTargetObject) PlayTargetGatheringEffectOf(*item);
     _entityDestructionPresentationHandler->DestroyAndDispose(itemDestructionData);
+    if (app::CoroutineHandler::IsDueAtOnce(_animationsConfig->itemHitDelay)) {
+      _coroutineHandler->RunDueAction([&item, &onItemDestroyed, &onGatheringCompleted] {
+        if (onItemDestroyed) onItemDestroyed(item);
+        if (onGatheringCompleted) onGatheringCompleted();
+      });
+      return;
+    }
     _coroutineHandler->ActionAfterDelay(
         _animationsConfig->itemHitDelay,
         [item, onItemDestroyed = std::move(onItemDestroyed), onGatheringCompleted = std::move(onGatheringCompleted)] {

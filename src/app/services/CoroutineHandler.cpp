@@ -169,10 +169,15 @@ bool CoroutineHandler::IsRunning(Coroutine handle) const {
   return false;
 }
 
-Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()> onComplete) {
+bool CoroutineHandler::IsDueAtOnce(float seconds) {
   const double delay = seconds;
-  const double end = core::Time::CurrentTime() + delay - kTimeSlack;
-  if (!(delay > 0.0) || core::Time::CurrentTime() >= end) {  // also catches NaN
+  return !(delay > 0.0) || core::Time::CurrentTime() >= core::Time::CurrentTime() + delay - kTimeSlack;  // also NaN
+}
+
+void CoroutineHandler::LogRoutineFailure(std::exception_ptr error) { LogFailure("routine", std::move(error)); }
+
+Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()> onComplete) {
+  if (IsDueAtOnce(seconds)) {
     // Done at once, as a routine that ends inside its first step; its handle is numbered after it ran.
     if (onComplete) {
       try {
@@ -183,6 +188,7 @@ Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()
     }
     return Coroutine{++_lastId};
   }
+  const double end = core::Time::CurrentTime() + static_cast<double>(seconds) - kTimeSlack;
   const Coroutine handle{++_lastId};
   std::shared_ptr<TimedAction> timed;
   if (_spareTimedActions.empty()) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,19 @@ class CoroutineHandler : public engine::Component {
 
   // Waits `seconds` of game time, then calls `onComplete` when it is set.
   Coroutine ActionAfterDelay(float seconds, std::function<void()> onComplete);
+  // Whether a wait of `seconds` from now is over before it starts: ActionAfterDelay then runs its action within
+  // the call.
+  static bool IsDueAtOnce(float seconds);
+  // What ActionAfterDelay does with an action due at once, without wrapping the action first.
+  template <class Action>
+  Coroutine RunDueAction(Action&& action) {
+    try {
+      action();
+    } catch (...) {
+      LogRoutineFailure(std::current_exception());
+    }
+    return Coroutine{++_lastId};
+  }
   // Waits for the end of the frame `frames` times, then calls `onComplete`; 0 or less calls it now.
   Coroutine ActionAfterDelay(std::function<void()> onComplete, int frames);
 
@@ -58,6 +72,7 @@ class CoroutineHandler : public engine::Component {
     std::shared_ptr<TimedAction> timed;
     bool IsCompleted() const;
   };
+  static void LogRoutineFailure(std::exception_ptr error);
   void DrainMainThreadActions();
   void ReapFinishedRoutines();
   static void DestroyLater(async::Task<> routine);

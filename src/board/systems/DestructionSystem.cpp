@@ -1,5 +1,7 @@
 #include "board/systems/DestructionSystem.h"
 
+#include <cstdint>
+
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/HitData.h"
 #include "board/model/entities/Item.h"
@@ -9,6 +11,31 @@
 #include "board/model/entities/Tile.h"
 
 namespace tilvane::board {
+
+namespace {
+
+// The clock read shared by the completions that run within the destruction pass under way on this thread (those of
+// presentations that complete at once): their releases happen at one moment of the step. None outside a pass.
+struct PassClock {
+  bool inPass = false;
+  bool read = false;
+  std::int64_t ticks = 0;
+};
+thread_local PassClock passClock;
+
+// A pass from construction to destruction; what was under way before comes back after it.
+class PassScope {
+ public:
+  PassScope() : _outer(passClock) { passClock = {true, false, 0}; }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+  ~PassScope() { passClock = _outer; }
+
+ private:
+  PassClock _outer;
+};
+
+}  // namespace
 
 void DestructionSystem::Initialize() {
   GameplaySystem::Initialize();
@@ -26,6 +53,7 @@ void DestructionSystem::Update(float) {
     return;
   }
   ClearDestructionHandlers();
+  const PassScope pass;
   // Indexed: a presentation that completes at once may append to the lists.
   for (std::size_t i = 0; i < _hitData->ItemsToDestroy.size(); ++i) {
     const ItemDestructionData record = _hitData->ItemsToDestroy[i];
@@ -101,7 +129,15 @@ void DestructionSystem::HandleDestruction(const std::shared_ptr<SlotAttachment>&
 void DestructionSystem::OnItemDestructionComplete(const std::shared_ptr<Item>& item) {
   ItemStack* stack = item->Parent();
   if (!stack) return;
-  stack->Unlock();
+  if (passClock.inPass) {
+    if (!passClock.read) {
+      passClock.ticks = LockState::UtcNowTicks();
+      passClock.read = true;
+    }
+    stack->LockState.ReleaseAt(passClock.ticks);
+  } else {
+    stack->Unlock();
+  }
   stack->CheckDestruction();
 }
 

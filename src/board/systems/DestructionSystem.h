@@ -38,7 +38,8 @@ class DestructionSystem : public GameplaySystem {
   void HandleDestruction(const ItemDestructionData& itemDestructionData);
   void HandleDestruction(const std::shared_ptr<Tile>& tile);
   void HandleDestruction(const std::shared_ptr<SlotAttachment>& slotAttachment);
-  // Releases the stack and lets it leave its slot when it holds no item.
+  // Releases the stack and lets it leave its slot when it holds no item. The completions that run within a pass
+  // (presentations that complete at once) share one read of the clock for their releases' time.
   static void OnItemDestructionComplete(const std::shared_ptr<Item>& item);
   static void OnTileDestructionComplete(const std::shared_ptr<Tile>&) {}
 

@@ -31,15 +31,11 @@ void HitApplyingSystem::Initialize() {
 }
 
 void HitApplyingSystem::Update(float dt) {
-  ProcessScheduleHits(dt);
-  ProcessGeneratedHits();
-}
-
-void HitApplyingSystem::ProcessScheduleHits(float dt) {
-  // Most steps wait for no hit.
+  // Most steps wait for no hit and generate none: while the hit record is not written, lists found empty stay empty.
   if (!_scheduledItemStackHits.empty()) ProcessScheduleItemStackHits(dt);
   if (!_scheduledSlotHits.empty()) ProcessScheduleSlotHits(dt);
   if (!_scheduledAttachmentHits.empty()) ProcessScheduleSlotAttachmentHits(dt);
+  if (_hitData->Writes() != _emptyAt) ProcessGeneratedHits();
 }
 
 template <class TDelayed, class TApply>
@@ -84,8 +80,6 @@ void HitApplyingSystem::ProcessScheduleSlotAttachmentHits(float dt) {
 
 void HitApplyingSystem::ProcessGeneratedHits() {
   HitData& hits = *_hitData;
-  // Most steps generate no hit: while the record is not written, lists found empty stay empty.
-  if (hits.Writes() == _emptyAt) return;
   if (hits.ItemStacksFullHitData.empty() && hits.ItemStacksHitData.empty() && hits.DelayedItemStacksHitData.empty() &&
       hits.SlotsHitData.empty() && hits.SlotsMandatoryFullHitData.empty() && hits.DelayedSlotsHitData.empty() &&
       hits.SlotAttachmentsHitData.empty() && hits.DelayedSlotAttachmentsHitData.empty()) {
@@ -138,7 +132,7 @@ void HitApplyingSystem::ScheduleHit(const DelayedSlotAttachmentHitData& hit) { _
 
 std::shared_ptr<Item> HitApplyingSystem::GetTopItemOf(const ItemStack& itemStack) {
   std::shared_ptr<Item> top = itemStack.Items().back();
-  const board::CompositionData composition = top->CompositionData();
+  const board::CompositionData& composition = top->Composition();
   if (composition.IsSlave)
     if (std::shared_ptr<Item> master = composition.Master.lock()) return master;
   return top;
@@ -174,14 +168,14 @@ void HitApplyingSystem::HandleItemDestruction(ItemDestructionData itemDestructio
 }
 
 void HitApplyingSystem::AddItemToDestructManually(ItemDestructionData itemDestructionData) {
-  const board::CompositionData composition = itemDestructionData.Item->CompositionData();
-  if (composition.IsSlave)
-    if (std::shared_ptr<Item> master = composition.Master.lock()) itemDestructionData.Item = master;
+  if (itemDestructionData.Item->Composition().IsSlave)
+    if (std::shared_ptr<Item> master = itemDestructionData.Item->Composition().Master.lock())
+      itemDestructionData.Item = master;
   _hitData->ItemsToDestroyManually.push_back(std::move(itemDestructionData));
 }
 
 void HitApplyingSystem::MarkAllRelatedItemsToDestroyAndPop(const ItemDestructionData& itemDestructionData) {
-  if (itemDestructionData.Item->CompositionData().IsComposite) {
+  if (itemDestructionData.Item->Composition().IsComposite) {
     MarkToDestroyAndPopItemsOf(*itemDestructionData.Item);
     return;
   }

@@ -40,13 +40,13 @@ class HitApplyingSystem : public GameplaySystem {
   const std::vector<DelayedSlotAttachmentHitData>& ScheduledAttachmentHits() const { return _scheduledAttachmentHits; }
 
  private:
-  void ProcessScheduleHits(float dt);
   void ProcessScheduleItemStackHits(float dt);
   void ProcessScheduleSlotHits(float dt);
   void ProcessScheduleSlotAttachmentHits(float dt);
   // Counts one schedule list down; due entries release their target's lock and land in list order.
   template <class TDelayed, class TApply>
   void CountDown(std::vector<TDelayed>& schedule, float dt, TApply&& apply);
+  // The hits generated since the record's write count stood at _emptyAt.
   void ProcessGeneratedHits();
 
   void ApplyHit(const SlotHitData& slotHitData);

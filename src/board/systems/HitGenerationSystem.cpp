@@ -77,19 +77,15 @@ bool HitGenerationSystem::IsProperForAcceptingSideTouchHit(const Item& top, HitT
   return hitType == HitType::Direct && touches && top.Model()->doesPropagatesSideHit;
 }
 
-bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
-  if (side == Side::Null) return _boardBlockageManager->IsBlocked(&slot, side);
+// Asked for every neighbour a hit spreads to, so it is kept inside the spreads.
+[[gnu::always_inline]] inline bool HitGenerationSystem::HasBlockage(const Slot& slot, Side side) {
+  // Only a straight edge can be walled.
+  if (!SideUtil::IsStraight(side)) return false;
   if (_wallsOf != &slot) {
+    _walled = _boardBlockageManager->WalledSides(slot);
     _wallsOf = &slot;
-    _wallsKnown = 0;
-    _walled = 0;
   }
-  const unsigned bit = 1u << static_cast<unsigned>(side);
-  if (!(_wallsKnown & bit)) {
-    if (_boardBlockageManager->IsBlocked(&slot, side)) _walled |= bit;
-    _wallsKnown |= bit;
-  }
-  return (_walled & bit) != 0;
+  return (_walled & BoardBlockageManager::SideBit(side)) != 0;
 }
 
 bool HitGenerationSystem::HasAlreadyDirectHit(const std::shared_ptr<ItemStack>& itemStack) const {
@@ -228,8 +224,10 @@ void HitGenerationSystem::TryGenerateDelayedSlotHit(Slot* slot, const std::share
 }
 
 void HitGenerationSystem::SpreadSlotHits(Slot& slot, HitType hitType, HitCause hitCause, float delay) {
+  // IsProperForAcceptingSideHit, with the hit's type and cause looked at before the stack.
+  if (hitType != HitType::Direct || (hitCause != HitCause::Match && hitCause != HitCause::Rainbow)) return;
   const ItemStack* stack = slot.CurrentItemStack.get();
-  if (!stack || stack->IsDepleted() || !IsProperForAcceptingSideHit(*stack->TopNonAddOn(), hitType, hitCause)) return;
+  if (!stack || stack->IsDepleted() || !stack->TopNonAddOn()->Model()->doesPropagatesSideHit) return;
   const std::shared_ptr<SlotSet>* causes = nullptr;
   for (const auto& [side, neighbour] : slot.StraightAdjacentSlots) {
     if (!neighbour || !neighbour->HasAnyTile() || HasBlockage(slot, side) || HasAlreadyDirectHit(neighbour)) continue;

@@ -103,18 +103,18 @@ class HitGenerationSystem : public GameplaySystem {
 
   // The most sides a cell has neighbours on.
   static constexpr std::size_t MaxSides = 9;
+  // Filled only as far as a spread's neighbours go.
   struct SpreadTarget {
-    const std::shared_ptr<ItemStack>* stack = nullptr;
+    const std::shared_ptr<ItemStack>* stack;
     // The top piece that takes the hit, when the stack is on the board, whole and not empty; else none.
-    const Item* top = nullptr;
+    const Item* top;
   };
 
   BoardBlockageManager* _boardBlockageManager = nullptr;
-  // The walls around the cell whose neighbours were spread to last, by side bit (known: asked already). Walls
+  // The walled sides of the cell whose neighbours were spread to last, read at its first look at a wall. Walls
   // only change when destroyed attachments are removed, never while hits are generated, so a cell's direct slot
   // hit and its stack's hit read them once; forgotten at every step.
   const Slot* _wallsOf = nullptr;
-  unsigned _wallsKnown = 0;
   unsigned _walled = 0;
   std::vector<HitHandler*> _hitHandlers;
   HitGroup _hitGroup;

@@ -20,7 +20,11 @@ void MatchHitHandler::Initialize() {
 }
 
 void MatchHitHandler::GenerateHits() {
-  if (_matchData->CreatedMatches.empty()) return;
+  // Most steps make no pattern.
+  if (!_matchData->CreatedMatches.empty()) GeneratePatternHits();
+}
+
+void MatchHitHandler::GeneratePatternHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   _nextCauseSet = 0;
   for (const std::shared_ptr<Pattern>& pattern : _matchData->CreatedMatches) {
@@ -47,15 +51,16 @@ const std::shared_ptr<SlotSet>& MatchHitHandler::CauseSetOf(const Pattern& patte
   for (const std::shared_ptr<ItemStack>& stack : *pattern.itemStacks) {
     Slot* slot = stack ? stack->ParentSlot() : nullptr;
     if (!slot) continue;
+    // A pattern's pieces mostly come in the set's order: each is tried at the end first.
     if (_spareNodes.empty()) {
-      causes->insert(slot);
+      causes->insert(causes->end(), slot);
       continue;
     }
-    SlotSet::node_type node = std::move(_spareNodes.back());
-    _spareNodes.pop_back();
+    SlotSet::node_type& node = _spareNodes.back();
     node.value() = slot;
-    auto inserted = causes->insert(std::move(node));
-    if (!inserted.inserted) _spareNodes.push_back(std::move(inserted.node));
+    causes->insert(causes->end(), std::move(node));
+    // A cell listed twice leaves its node spare.
+    if (node.empty()) _spareNodes.pop_back();
   }
   return causes;
 }

@@ -26,6 +26,7 @@ class MatchHitHandler : public HitHandler {
   void GenerateHits() override;
 
  private:
+  [[gnu::noinline]] void GeneratePatternHits();
   // The cells of the pattern's pieces, in a set kept by the handler.
   const std::shared_ptr<SlotSet>& CauseSetOf(const Pattern& pattern);
 

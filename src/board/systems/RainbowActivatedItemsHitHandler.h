@@ -13,6 +13,8 @@ class RainbowActivatedItemsHitHandler : public HitHandler {
   void GenerateHits() override;
 
  private:
+  [[gnu::noinline]] void GenerateRainbowHits();
+
   ExplosionActivationData* _explosionActivationData = nullptr;
 };
 

@@ -42,9 +42,15 @@ void RainbowActivatedItemsHitHandler::Initialize() {
 }
 
 void RainbowActivatedItemsHitHandler::GenerateHits() {
+  // Most steps fire no rainbow.
+  const ExplosionActivationData& explosions = *_explosionActivationData;
+  if (!explosions.RainbowItemStacksToHit.empty() || !explosions.RainbowActivatedSlotsToCauses.empty())
+    GenerateRainbowHits();
+}
+
+void RainbowActivatedItemsHitHandler::GenerateRainbowHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   ExplosionActivationData& explosions = *_explosionActivationData;
-  if (explosions.RainbowItemStacksToHit.empty() && explosions.RainbowActivatedSlotsToCauses.empty()) return;
   generation.BeginHitGroup();
   for (const auto& [rainbowSlot, stacks] : explosions.RainbowItemStacksToHit) {
     // A rainbow without recorded causes strikes with none.

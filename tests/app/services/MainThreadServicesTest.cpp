@@ -2,6 +2,7 @@
 #include <memory>
 #include <stdexcept>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +153,34 @@ TEST_F(CoroutineHandlerTest, SecondsDelayedActionsRunOnceEachAndReportLikeRoutin
   Frames(5, 0.02f);
   EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3"}));
   for (const Coroutine& handle : waits) EXPECT_FALSE(handler.IsRunning(handle));
+  EXPECT_EQ(async::Scheduler::Main().PendingWaitCount(), 0u);
+}
+
+// A seconds delay that is over before it starts runs its action within the call, whether it goes through
+// ActionAfterDelay or is found due first and run without being wrapped: the same actions run, a failure is
+// reported the same way, and each call gets a handle of its own that reports stopped.
+TEST_F(CoroutineHandlerTest, ASecondsDelayDueAtOnceRunsWithinTheCallHoweverItIsGiven) {
+  core::LogCapture capture;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float seconds : {0.0f, -1.0f, nan, 1e-7f}) {
+    ASSERT_TRUE(CoroutineHandler::IsDueAtOnce(seconds)) << seconds;
+    std::vector<std::string> log;
+    const Coroutine wrapped = handler.ActionAfterDelay(seconds, [&] { log.push_back("wrapped"); });
+    const Coroutine direct = handler.RunDueAction([&] { log.push_back("direct"); });
+    const Coroutine failing = handler.RunDueAction([&]() {
+      log.push_back("failing");
+      throw std::runtime_error("no beads left");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"wrapped", "direct", "failing"})) << seconds;
+    EXPECT_TRUE(capture.Contains("no beads left")) << seconds;
+    for (const Coroutine& handle : {wrapped, direct, failing}) {
+      EXPECT_TRUE(handle) << seconds;
+      EXPECT_FALSE(handler.IsRunning(handle)) << seconds;
+    }
+    EXPECT_NE(wrapped, direct);
+    EXPECT_NE(direct, failing);
+  }
+  EXPECT_FALSE(CoroutineHandler::IsDueAtOnce(0.05f));
   EXPECT_EQ(async::Scheduler::Main().PendingWaitCount(), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
+#include "platform/core/Clock.h"
 
 namespace tilvane::board {
 namespace {
@@ -173,6 +174,44 @@ TEST_F(DestructionSystemTest, OnlyColouredBeadsAreCountedAsCollectedColours) {
   std::int32_t total = 0;
   for (const auto& [color, count] : collected) total += count;
   EXPECT_EQ(total, before + 1) << "the bomb counts for no colour";
+}
+
+// The releases of the stacks whose destruction completes within the pass (a presentation with no wait) are
+// stamped with the step's time, read once; a later pass reads the clock again, and so does a completion that
+// comes after a wait, at the time it comes.
+TEST_F(DestructionSystemTest, CompletionsWithinAPassAreStampedWithItsTimeAndLaterOnesWithTheirOwn) {
+  core::ManualClock clock;
+  core::ScopedClock scoped(clock);
+  for (const float delay : {0.0f, 0.1f}) {
+    SCOPED_TRACE(delay);
+    scope.animations.itemHitDelay = delay;
+    if (delay == 0.0f) Start();
+    std::vector<std::shared_ptr<ItemStack>> first, second;
+    for (std::int32_t x = 0; x < 3; ++x) first.push_back(scope.Put({x, 0}, {&red}));
+    HitAll({first[0], first[1], first[2]});
+    Step();
+    const std::int64_t passTime = LockState::UtcNowTicks();
+    if (delay > 0.0f) {
+      clock.AdvanceSeconds(1.0);
+      scope.harness.RunFor(0.11);
+    }
+    const std::int64_t completedAt = LockState::UtcNowTicks();
+    for (const auto& stack : first) {
+      EXPECT_TRUE(stack->IsFree());
+      EXPECT_EQ(stack->LockState.LastReleaseLock(), delay > 0.0f ? completedAt : passTime);
+    }
+    scope.Hits().Clear();
+    clock.AdvanceSeconds(2.0);
+    second.push_back(scope.Put({3, 0}, {&red}));
+    HitAll({second[0]});
+    Step();
+    scope.harness.RunFor(0.11);
+    EXPECT_TRUE(second[0]->IsFree());
+    EXPECT_EQ(second[0]->LockState.LastReleaseLock(), LockState::UtcNowTicks());
+    EXPECT_GT(second[0]->LockState.LastReleaseLock(), passTime);
+    scope.Hits().Clear();
+    scope.harness.RunFor(0.2);
+  }
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ class BoardBlockageManager {
     if (!walls) ThrowNotOnTheBoard(*slot);
     return walls->Contains(side);
   }
+  // The slot's walled straight sides at once, each side's bit SideBit(side); throws as IsBlocked does.
+  std::uint16_t WalledSides(const Slot& slot) const {
+    const SideSet* walls = _wallBlockages.Find(&slot);
+    if (!walls) ThrowNotOnTheBoard(slot);
+    return walls->Bits();
+  }
+  static std::uint16_t SideBit(Side side) { return SideSet::Bit(side); }
   // Whether both paths around the corner towards the slanted side are walled; true for Null (and for any
   // side that is not slanted).
   bool CanNotSideFallToSlanted(const Slot* slot, Side slantedSide) const;
@@ -42,11 +49,12 @@ class BoardBlockageManager {
     void Add(Side side) { _bits = static_cast<std::uint16_t>(_bits | Bit(side)); }
     void Remove(Side side) { _bits = static_cast<std::uint16_t>(_bits & ~Bit(side)); }
     bool Contains(Side side) const { return (_bits & Bit(side)) != 0; }
-
-   private:
+    std::uint16_t Bits() const { return _bits; }
     static std::uint16_t Bit(Side side) {
       return static_cast<std::uint16_t>(1u << static_cast<unsigned>(static_cast<std::int32_t>(side) + 1));
     }
+
+   private:
     std::uint16_t _bits = 0;
   };
 

@@ -3,8 +3,9 @@
 // walk decides (carpet spreading to a cell through a cause carpeted earlier in the same walk) is the same in
 // every run, wherever the cells were allocated.
 //
-// The step's records are cleared in place: entries and their cause lists keep their storage from step to
-// step, so a step that hits no more cells than an earlier one allocates nothing.
+// Cells are found through a flat table of their addresses. The step's records are cleared in place: entries and
+// their cause lists keep their storage from step to step, so a step that hits no more cells than an earlier one
+// allocates nothing.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -25,9 +26,9 @@ class SlotHitCauses {
     std::vector<Slot*> causes;
   };
 
-  SlotHitCauses() = default;
+  SlotHitCauses() { Rebuild(MinTableSize); }
   // The list numbered `list` of the record that counts `writes`; every call that may change the records counts.
-  SlotHitCauses(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
+  SlotHitCauses(RecordWrites& writes, unsigned list) : _hook(writes, list) { Rebuild(MinTableSize); }
 
   // The cell's causes, made empty on its first hit of the step.
   std::vector<Slot*>& operator[](Slot* slot) {
@@ -38,7 +39,13 @@ class SlotHitCauses {
   void Add(Slot* slot, const SlotSet* causes) {
     _hook.Filled();
     std::vector<Slot*>& listed = Find(slot).causes;
-    if (!causes) return;
+    if (!causes || causes->empty()) return;
+    // Most hits have one cause (a side hit's is the cell it spread from): taken without a walk of the set.
+    if (causes->size() == 1) {
+      Slot* cause = *causes->begin();
+      if (listed.empty() || std::find(listed.begin(), listed.end(), cause) == listed.end()) listed.push_back(cause);
+      return;
+    }
     // A set holds each cause once: a cell's first causes need no look among the listed ones.
     if (listed.empty()) {
       for (Slot* cause : *causes) listed.push_back(cause);
@@ -48,17 +55,13 @@ class SlotHitCauses {
       if (std::find(listed.begin(), listed.end(), cause) == listed.end()) listed.push_back(cause);
   }
   void Add(Slot* slot, const SlotSet& causes) { Add(slot, &causes); }
-  bool contains(const Slot* slot) const { return Index(slot) < _size; }
+  bool contains(const Slot* slot) const { return _table[Probe(slot)] != 0; }
   bool empty() const { return _size == 0; }
   std::size_t size() const { return _size; }
   void clear() {
     if (_size == 0) return;
     _hook.Emptied();
-    if (_indexed) {
-      // Newest first: the table entries a cell's probe passed over belong to cells hit before it, still in place.
-      for (std::size_t i = _size; i-- > 0;) _table[Probe(_entries[i].slot)] = 0;
-      _indexed = false;
-    }
+    for (std::size_t i = 0; i < _size; ++i) _table[_places[i]] = 0;
     _size = 0;
   }
 
@@ -66,57 +69,50 @@ class SlotHitCauses {
   const Entry* end() const { return _entries.data() + _size; }
 
  private:
-  std::size_t Index(const Slot* slot) const {
-    // A step hits few cells: a walk of the step's entries is enough until it has hit more than LinearLimit.
-    if (_indexed) {
-      const std::uint32_t position = _table[Probe(slot)];
-      return position ? position - 1 : _size;
-    }
-    for (std::size_t i = 0; i < _size; ++i)
-      if (_entries[i].slot == slot) return i;
-    return _size;
-  }
   Entry& Find(Slot* slot) {
-    const std::size_t at = Index(slot);
-    if (at < _size) return _entries[at];
+    const std::size_t at = Probe(slot);
+    if (const std::uint32_t position = _table[at]) return _entries[position - 1];
     if (_size == _entries.size()) _entries.emplace_back();
-    Entry& entry = _entries[_size++];
+    Entry& entry = _entries[_size];
     entry.slot = slot;
     entry.causes.clear();
-    if (_indexed && _size * 2 > _table.size()) {
-      Rebuild(_table.size() * 2);
-    } else if (_indexed) {
-      _table[Probe(slot)] = static_cast<std::uint32_t>(_size);
-    } else if (_size > LinearLimit) {
-      Rebuild(std::max<std::size_t>(_table.size(), MinTableSize));
-    }
+    _places[_size] = static_cast<std::uint32_t>(at);
+    _table[at] = static_cast<std::uint32_t>(++_size);
+    // At most half full, so that probes stay short.
+    if (_size * 2 > _table.size()) Rebuild(_table.size() * 2);
     return entry;
   }
   // The table entry of the cell, or the free one where it would go.
   std::size_t Probe(const Slot* slot) const {
     const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(slot));
     std::size_t at = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> _shift);
-    while (_table[at] && _entries[_table[at] - 1].slot != slot) at = (at + 1) & (_table.size() - 1);
+    while (_table[at] && _entries[_table[at] - 1].slot != slot) at = (at + 1) & _mask;
     return at;
   }
   void Rebuild(std::size_t size) {
-    while (size < _size * 2) size *= 2;
     _table.assign(size, 0);
+    _mask = size - 1;
     _shift = 64;
     for (std::size_t s = size; s > 1; s >>= 1) --_shift;
-    _indexed = true;
-    for (std::size_t i = 0; i < _size; ++i) _table[Probe(_entries[i].slot)] = static_cast<std::uint32_t>(i + 1);
+    // A cell is added while the table is at most half full.
+    _places.resize(size / 2 + 1);
+    for (std::size_t i = 0; i < _size; ++i) {
+      const std::size_t at = Probe(_entries[i].slot);
+      _table[at] = static_cast<std::uint32_t>(i + 1);
+      _places[i] = static_cast<std::uint32_t>(at);
+    }
   }
 
-  static constexpr std::size_t LinearLimit = 8;
   static constexpr std::size_t MinTableSize = 64;
   // The step's entries are the first _size; those past it keep their storage for later steps.
   std::vector<Entry> _entries;
   std::size_t _size = 0;
-  // Past LinearLimit cells, entry position + 1 by the cell's address (0: free); kept from step to step.
+  // Entry position + 1 by the cell's address (0: free), at most half full; kept from step to step.
   std::vector<std::uint32_t> _table;
+  // The table entry of each of the step's entries, by the same index.
+  std::vector<std::uint32_t> _places;
+  std::size_t _mask = 0;
   unsigned _shift = 64;
-  bool _indexed = false;
   RecordWriteHook _hook;
 };
 

@@ -19,43 +19,46 @@ class StepMemberSet {
   using value_type = Member;
   using const_iterator = typename std::vector<Member>::const_iterator;
 
-  StepMemberSet() = default;
+  StepMemberSet() { Rehash(MinTableSize); }
   // The list numbered `list` of the record that counts `writes`.
-  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) {}
+  StepMemberSet(RecordWrites& writes, unsigned list) : _hook(writes, list) { Rehash(MinTableSize); }
 
   // Adds the member at the end of the order; false (and nothing changes) when it is already in or is null.
   bool insert(const Member& member) {
     const void* key = KeyOf(member);
     if (!key) return false;
-    if (_table.empty()) Rehash(MinTableSize);
     std::size_t at = SlotOf(key);
-    for (; _table[at]; at = (at + 1) & _mask)
-      if (_table[at] == key) return false;
-    _members.push_back(member);
+    for (const void* held; (held = _table[at]) != nullptr; at = (at + 1) & _mask)
+      if (held == key) return false;
     _hook.Filled();
     // At most half full, so that probes stay short.
-    if (_members.size() * 2 > _table.size()) {
+    if (_size == _limit) {
+      _members.push_back(member);
+      ++_size;
       Rehash(_table.size() * 2);
       return true;
     }
+    _places[_size] = static_cast<std::uint32_t>(at);
+    _members[_size++] = member;
     _table[at] = key;
-    _places.push_back(static_cast<std::uint32_t>(at));
     return true;
   }
   bool contains(const Member& member) const { return Has(KeyOf(member)); }
   std::size_t count(const Member& member) const { return contains(member) ? 1 : 0; }
 
   void clear() {
-    if (_members.empty()) return;
-    for (const std::uint32_t at : _places) _table[at] = nullptr;
-    _places.clear();
-    _members.clear();
+    if (_size == 0) return;
+    for (std::size_t i = 0; i < _size; ++i) {
+      _table[_places[i]] = nullptr;
+      _members[i] = Member{};
+    }
+    _size = 0;
     _hook.Emptied();
   }
-  std::size_t size() const { return _members.size(); }
-  bool empty() const { return _members.empty(); }
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
   const_iterator begin() const { return _members.begin(); }
-  const_iterator end() const { return _members.end(); }
+  const_iterator end() const { return _members.begin() + static_cast<std::ptrdiff_t>(_size); }
 
  private:
   static constexpr std::size_t MinTableSize = 64;
@@ -74,7 +77,7 @@ class StepMemberSet {
     return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> _shift);
   }
   bool Has(const void* key) const {
-    if (!key || _members.empty()) return false;
+    if (!key || _size == 0) return false;
     for (std::size_t at = SlotOf(key); _table[at]; at = (at + 1) & _mask)
       if (_table[at] == key) return true;
     return false;
@@ -84,20 +87,26 @@ class StepMemberSet {
     _mask = size - 1;
     _shift = 64;
     for (std::size_t s = size; s > 1; s >>= 1) --_shift;
-    _places.clear();
-    for (const Member& member : _members) {
-      const void* key = KeyOf(member);
+    _limit = size / 2;
+    _places.resize(_limit);
+    _members.resize(_limit);
+    for (std::size_t i = 0; i < _size; ++i) {
+      const void* key = KeyOf(_members[i]);
       std::size_t at = SlotOf(key);
       while (_table[at]) at = (at + 1) & _mask;
       _table[at] = key;
-      _places.push_back(static_cast<std::uint32_t>(at));
+      _places[i] = static_cast<std::uint32_t>(at);
     }
   }
 
+  // The step's members are the first _size, the others empty: room for as many as the table takes.
   std::vector<Member> _members;
-  // The table entry of each member, by the same index.
+  std::size_t _size = 0;
+  // The table entry of each member, by the same index; room for as many members as the table takes.
   std::vector<std::uint32_t> _places;
   std::vector<const void*> _table;
+  // The most members the table takes before it grows: half its size.
+  std::size_t _limit = 0;
   std::size_t _mask = 0;
   unsigned _shift = 64;
   RecordWriteHook _hook;
