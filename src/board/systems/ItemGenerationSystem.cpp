@@ -154,10 +154,7 @@ void ItemGenerationSystem::AddGeneratorItemData(GeneratorSlotItems& generator, c
 
 void ItemGenerationSystem::Update(float) {
   if (!_hitData->DestroyedItems.empty()) _specialItemTracker->UpdateRemovals(_hitData->DestroyedItems);
-  // Through a pointer of its own, so the shuffle keeps the list's place in a register across its stores.
-  GeneratorSlot* const order = _generatorSlots.data();
-  for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
-    std::swap(order[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], order[n - 1]);
+  _random.Shuffle(_generatorSlots.data(), static_cast<int>(_generatorSlots.size()));
   // A generator whose slot still holds a stack makes nothing; most are full in most steps. Once all were, they stay
   // so while the board's count stands still, since emptying a cell moves it on.
   const std::uint64_t revision = _boardRevision ? _boardRevision->Value() : 0;
