@@ -187,6 +187,28 @@ TEST_F(ItemGenerationSystemTest, NothingIsGeneratedWhereTheSlotCannotPassAPieceO
   }
 }
 
+// Steps with every generator cell full pass over the generators; however the cell is emptied afterwards, the next
+// step refills it.
+TEST_F(ItemGenerationSystemTest, ACellEmptiedAfterStepsWithEveryGeneratorFullIsRefilledInTheNextStep) {
+  Start();
+  struct Case {
+    const char* how;
+    void (*empty)(Slot& top, Slot& below);
+  };
+  for (const Case& c : {Case{"its stack destroyed", [](Slot& top, Slot&) { top.CurrentItemStack->Destroy(); }},
+                        Case{"its stack taken", [](Slot& top, Slot&) { top.TakeItemStack(); }},
+                        Case{"its stack handed on", [](Slot& top, Slot& below) { top.HandItemStackTo(below); }}}) {
+    for (int step = 0; step < 3; ++step) scope.board.Get<ItemGenerationSystem>().Update(1.0f / 60.0f);
+    ASSERT_TRUE(Top().HasItemStack()) << c.how;
+    Slot& below = scope.board.Slots().Get({0, 0});
+    if (below.CurrentItemStack) below.CurrentItemStack->Destroy();
+    c.empty(Top(), below);
+    ASSERT_FALSE(Top().HasItemStack()) << c.how;
+    scope.board.Get<ItemGenerationSystem>().Update(1.0f / 60.0f);
+    EXPECT_TRUE(Top().HasItemStack()) << c.how;
+  }
+}
+
 // A generator of the general bead kind: the catalogue draws a member of the family from the shared numbers, and a
 // coloured member is then given one of the level's colours with a second draw. The pieces and the draws must be those
 // of that rule however the members and colours are set, so a twin of the shared numbers tells each piece in advance.
