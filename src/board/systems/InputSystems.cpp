@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "app/audio/CoreSfxManager.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/BoardOperationsValidator.h"
@@ -7,6 +10,7 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/SlotUtils.h"
 #include "board/model/core/UserActionData.h"
+#include "board/model/entities/BlockPool.h"
 #include "board/presentation/BoardPresentation.h"
 #include "board/systems/InputSystem.h"
 #include "board/systems/SwapRestorationSystem.h"
@@ -79,7 +83,39 @@ void SwapSystem::ExecuteRequestedSwaps() {
   _userActionData->RequestedSwaps.clear();
 }
 
+namespace {
+
+// The two cells of a swap by their coordinates: with the system they fit in the completion's own storage, so a
+// swap's callback takes no memory of its own.
+struct SwapCells {
+  std::int16_t originX, originY, destinationX, destinationY;
+
+  static bool Fit(Int2 a, Int2 b) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    auto fits = [](std::int32_t v) { return v >= Limits::min() && v <= Limits::max(); };
+    return fits(a.x) && fits(a.y) && fits(b.x) && fits(b.y);
+  }
+};
+
+}  // namespace
+
 void SwapSystem::ProcessSwap(Slot& originSlot, Slot& destinationSlot) {
+  if (SwapCells::Fit(originSlot.Coord, destinationSlot.Coord)) {
+    const SwapCells cells{static_cast<std::int16_t>(originSlot.Coord.x), static_cast<std::int16_t>(originSlot.Coord.y),
+                          static_cast<std::int16_t>(destinationSlot.Coord.x),
+                          static_cast<std::int16_t>(destinationSlot.Coord.y)};
+    _swapPresentationHandler->HandleSwap(
+        originSlot, destinationSlot,
+        [this, cells] {
+          Slot* origin = (*SlotContainer)[{cells.originX, cells.originY}];
+          Slot* destination = (*SlotContainer)[{cells.destinationX, cells.destinationY}];
+          if (!origin || !destination) return;
+          SlotUtils::SwapItemStacks(*origin, *destination);
+          OnSwapCompleted(*origin, *destination);
+        },
+        false);
+    return;
+  }
   Slot* origin = &originSlot;
   Slot* destination = &destinationSlot;
   _swapPresentationHandler->HandleSwap(
@@ -94,7 +130,7 @@ void SwapSystem::ProcessSwap(Slot& originSlot, Slot& destinationSlot) {
 void SwapSystem::OnSwapCompleted(Slot& originSlot, Slot& destinationSlot) {
   originSlot.FullyUnlock();
   destinationSlot.FullyUnlock();
-  _userActionData->ExecutedSwaps.push_back(std::make_shared<ExecutedSwapData>(&originSlot, &destinationSlot));
+  _userActionData->ExecutedSwaps.push_back(MakePooled<ExecutedSwapData>(&originSlot, &destinationSlot));
 }
 
 void SwapRestorationSystem::Inject(di::Injector& in) {

@@ -45,11 +45,12 @@ void ItemGenerationSystem::Initialize() {
 }
 
 const ItemModel* ItemGenerationSystem::ResolveModel(ItemType itemType) {
+  KindModels* kind = KindOf(itemType);
   // A kind that came back as itself before was looked up, not drawn: the same lookup gives the same model.
-  if (const ItemModel* known = KnownModel(itemType, BeadColor::None)) return known;
-  const ItemModel* model = _items->GetItemModelByType(itemType, 1, BeadColor::None);
+  if (const ItemModel* known = KnownModel(kind, itemType, BeadColor::None)) return known;
+  const ItemModel* model = LookUpUncoloured(itemType, kind);
   if (model && model->itemType == itemType) {
-    _knownModels.push_back({itemType, BeadColor::None, model});
+    KeepModel(kind, itemType, BeadColor::None, model);
     return model;
   }
   // A family kind came back as one of its coloured members (a draw, always made): draw the colour from the level's
@@ -57,10 +58,51 @@ const ItemModel* ItemGenerationSystem::ResolveModel(ItemType itemType) {
   const bool isGeneralColoured = model && model->itemType != itemType && model->color != BeadColor::None;
   if (!isGeneralColoured || _levelModel->beadColors.empty()) return model;
   const BeadColor color = app::Utils::Random(_levelModel->beadColors);
-  if (const ItemModel* known = KnownModel(itemType, color)) return known;
+  if (const ItemModel* known = KnownModel(kind, itemType, color)) return known;
   const ItemModel* coloured = _items->GetItemModelByType(itemType, 1, color);
-  if (coloured) _knownModels.push_back({itemType, color, coloured});
+  if (coloured) KeepModel(kind, itemType, color, coloured);
   return coloured;
+}
+
+ItemGenerationSystem::KindModels* ItemGenerationSystem::KindOf(ItemType itemType) {
+  const auto index = static_cast<std::int64_t>(itemType) - FirstKind;
+  if (index < 0 || index >= static_cast<std::int64_t>(_kindModels.size())) return nullptr;
+  return &_kindModels[static_cast<std::size_t>(index)];
+}
+
+const ItemModel* ItemGenerationSystem::LookUpUncoloured(ItemType itemType, KindModels* kind) {
+  if (kind && !kind->familyChecked) {
+    kind->familyChecked = true;
+    // The catalogue answers such a family with one draw from the shared numbers over the members, and each member is
+    // a coloured kind other than the family: the same draw here gives the same member.
+    const std::vector<const ItemModel*>* family = _items->FamilyOf(itemType);
+    const bool eachColoured = family && !family->empty() &&
+                              std::all_of(family->begin(), family->end(), [itemType](const ItemModel* member) {
+                                return member && member->itemType != itemType && member->color != BeadColor::None;
+                              });
+    if (eachColoured) {
+      kind->family = family;
+      kind->familySize = family->size();
+    }
+  }
+  if (kind && kind->family && kind->family->size() == kind->familySize) {
+    return (*kind->family)[static_cast<std::size_t>(core::Random::Range(0, static_cast<int>(kind->familySize)))];
+  }
+  return _items->GetItemModelByType(itemType, 1, BeadColor::None);
+}
+
+const ItemModel* ItemGenerationSystem::KnownModel(KindModels* kind, ItemType itemType, BeadColor color) const {
+  const auto shade = static_cast<std::size_t>(static_cast<std::int32_t>(color));
+  if (kind && shade < kind->byColor.size()) return kind->byColor[shade];
+  return KnownModel(itemType, color);
+}
+
+void ItemGenerationSystem::KeepModel(KindModels* kind, ItemType itemType, BeadColor color, const ItemModel* model) {
+  const auto shade = static_cast<std::size_t>(static_cast<std::int32_t>(color));
+  if (kind && shade < kind->byColor.size())
+    kind->byColor[shade] = model;
+  else
+    _knownModels.push_back({itemType, color, model});
 }
 
 const ItemModel* ItemGenerationSystem::KnownModel(ItemType itemType, BeadColor color) const {
@@ -89,6 +131,11 @@ void ItemGenerationSystem::SetupGenerators() {
       AddGeneratorItemData(generator, GeneratorItem(info.itemType, info.generationWeight, info.layer));
     }
   }
+  // Every generator cell must follow the board's count for the count to tell that none was emptied.
+  const BoardRevision* board = &SlotContainer->Revision();
+  const bool follow = std::all_of(_generatorSlots.begin(), _generatorSlots.end(),
+                                  [board](const GeneratorSlot& generator) { return generator.slot->Revision() == board; });
+  _boardRevision = follow ? board : nullptr;
   for (BeadColor color : _levelModel->beadColors)
     _levelDefaultBeadsGeneratorItems.emplace_back(Items::GetColoredItemType(ItemType::Bead, color), 0, -1);
 }
@@ -106,12 +153,19 @@ void ItemGenerationSystem::AddGeneratorItemData(GeneratorSlotItems& generator, c
 }
 
 void ItemGenerationSystem::Update(float) {
-  _specialItemTracker->UpdateRemovals(_hitData->DestroyedItems);
-  for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
-    std::swap(_generatorSlots[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], _generatorSlots[n - 1]);
-  // A generator whose slot still holds a stack makes nothing; most are full in most steps.
-  for (const GeneratorSlot& generator : _generatorSlots)
-    if (!generator.slot->HasItemStack()) TryGenerateItem(*generator.slot, *generator.generator);
+  if (!_hitData->DestroyedItems.empty()) _specialItemTracker->UpdateRemovals(_hitData->DestroyedItems);
+  _random.Shuffle(_generatorSlots.data(), static_cast<int>(_generatorSlots.size()));
+  // A generator whose slot still holds a stack makes nothing; most are full in most steps. Once all were, they stay
+  // so while the board's count stands still, since emptying a cell moves it on.
+  const std::uint64_t revision = _boardRevision ? _boardRevision->Value() : 0;
+  if (_boardRevision && revision == _allFullAt) return;
+  bool allFull = true;
+  for (const GeneratorSlot& generator : _generatorSlots) {
+    if (generator.slot->HasItemStack()) continue;
+    allFull = false;
+    TryGenerateItem(*generator.slot, *generator.generator);
+  }
+  _allFullAt = allFull ? revision : NotAllFull;
 }
 
 bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
@@ -125,11 +179,13 @@ void ItemGenerationSystem::TryGenerateItem(Slot& slot, GeneratorSlotItems& gener
   // Kept from step to step, and let go at the end as a list of the step's own would be.
   ItemList& items = _generatedItems;
   items.clear();
-  if (!TryGenerateInitialItem(generator, items) && !TryGenerateSpecialItem(generator, items))
+  // The lists that are mostly empty are looked at here, so an ordinary refill calls only what it uses.
+  if ((generator.initialItems.empty() || !TryGenerateInitialItem(generator, items)) &&
+      (generator.specialItems.empty() || !TryGenerateSpecialItem(generator, items)))
     TryGenerateDefaultItem(generator, items);
   if (items.size() > 1) CheckGeneratedItems(items);
   if (!items.empty()) GenerateItems(slot, items);
-  HandleVisualGenerator(slot, generator);
+  if (generator.model && generator.model->hasVisual) HandleVisualGenerator(slot, generator);
   items.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,7 @@ namespace tilvane::board {
 
 class IDDAManager;
 
+class BoardRevision;
 class EntityCreationHandler;
 class GravityEffectSystem;
 class HitData;
@@ -80,7 +82,10 @@ class ItemGenerationSystem : public GameplaySystem {
       const ItemType* end() const { return kinds.data() + count; }
       void Add(ItemType itemType) {
         if (count < MaxHistory) ++count;
-        for (std::size_t i = count - 1; i > 0; --i) kinds[i] = kinds[i - 1];
+        // The whole list moves down by one in a fixed-size copy: places past the count are never read.
+        std::array<ItemType, MaxHistory - 1> older;
+        std::memcpy(older.data(), kinds.data(), sizeof(older));
+        std::memcpy(kinds.data() + 1, older.data(), sizeof(older));
         kinds[0] = itemType;
       }
     } history;
@@ -107,7 +112,14 @@ class ItemGenerationSystem : public GameplaySystem {
   void HandleVisualGenerator(const Slot& slot, const GeneratorSlotItems& generator);
   // The entry's model; a general coloured kind (a family such as Bead) gets one of the level's colours at random.
   const ItemModel* ResolveModel(ItemType itemType);
+  // What is known of a kind, by its value; none for a kind outside the table.
+  struct KindModels;
+  KindModels* KindOf(ItemType itemType);
+  // The catalogue's answer for a kind asked without a colour, with the same draw.
+  const ItemModel* LookUpUncoloured(ItemType itemType, KindModels* kind);
   const ItemModel* KnownModel(ItemType itemType, BeadColor color) const;
+  const ItemModel* KnownModel(KindModels* kind, ItemType itemType, BeadColor color) const;
+  void KeepModel(KindModels* kind, ItemType itemType, BeadColor color, const ItemModel* model);
 
   EntityCreationHandler* _entityCreationHandler = nullptr;
   SpecialItemTracker* _specialItemTracker = nullptr;
@@ -128,6 +140,11 @@ class ItemGenerationSystem : public GameplaySystem {
     GeneratorSlotItems* generator;
   };
   std::vector<GeneratorSlot> _generatorSlots;
+  // The board's count when every generator cell was last found holding a stack; none while the cells do not all
+  // follow the board's count.
+  static constexpr std::uint64_t NotAllFull = ~std::uint64_t{0};
+  const BoardRevision* _boardRevision = nullptr;
+  std::uint64_t _allFullAt = NotAllFull;
   std::unordered_map<Slot*, GeneratorSlotItems> _generators;
   std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
   // The models the catalogue gave for a kind in a colour (none: as it is) without a draw of its own.
@@ -137,6 +154,16 @@ class ItemGenerationSystem : public GameplaySystem {
     const ItemModel* model;
   };
   std::vector<KnownItemModel> _knownModels;
+  // The same by kind and colour for the kinds and colours of the table, so a refill finds them without a search.
+  // A family whose every member is a coloured kind of its own is drawn from here as the catalogue would draw it.
+  struct KindModels {
+    std::array<const ItemModel*, 7> byColor{};
+    const std::vector<const ItemModel*>* family = nullptr;
+    std::size_t familySize = 0;
+    bool familyChecked = false;
+  };
+  static constexpr std::int32_t FirstKind = -2;
+  std::array<KindModels, 96> _kindModels{};
   // The items of the stack being generated.
   ItemList _generatedItems;
   // The entries a generator may repeat without making a run too long, worked out when it needs them.

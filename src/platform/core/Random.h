@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tilvane::core {
 
@@ -28,16 +29,43 @@ class RandomGenerator {
   // The next number of the 64-bit Mersenne Twister (the standard mt19937_64: the same numbers for the same seed).
   std::uint64_t NextU64() {
     if (_index >= StateSize) Twist();
-    std::uint64_t z = _state[_index++];
+    return Temper(_state[_index++]);
+  }
+  // Shuffles items[0, count) from the back, swapping each place n - 1 with the one Range(0, n) picks for n = count
+  // down to 2: the same draws and the same order, with the generator's place kept in a register along the way.
+  template <class T>
+  void Shuffle(T* items, int count) {
+    std::size_t index = _index;
+    for (int n = count; n >= 2; --n) {
+      if (index >= StateSize) {
+        Twist();
+        index = 0;
+      }
+      auto span = static_cast<std::uint64_t>(static_cast<unsigned>(n));
+      // Kept a plain 64-bit value: otherwise the compiler counts it down as a 128-bit one and multiplies in full.
+      asm("" : "+r"(span));
+      unsigned __int128 product = static_cast<unsigned __int128>(Temper(_state[index++])) * span;
+      if (static_cast<std::uint64_t>(product) < span) {
+        _index = index;
+        product = Redraw(product, span);
+        index = _index;
+      }
+      using std::swap;
+      swap(items[static_cast<std::size_t>(product >> 64)], items[n - 1]);
+    }
+    _index = index;
+  }
+
+ private:
+  static constexpr std::size_t StateSize = 312;
+
+  static std::uint64_t Temper(std::uint64_t z) {
     z ^= (z >> 29) & 0x5555555555555555ull;
     z ^= (z << 17) & 0x71D67FFFEDA60000ull;
     z ^= (z << 37) & 0xFFF7EEE000000000ull;
     z ^= z >> 43;
     return z;
   }
-
- private:
-  static constexpr std::size_t StateSize = 312;
 
   void Twist();
   unsigned __int128 Redraw(unsigned __int128 product, std::uint64_t span);

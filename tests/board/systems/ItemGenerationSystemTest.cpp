@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "board/model/core/ItemGenerationData.h"
+#include "platform/core/Random.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
 #include "live_events/season_pass/PassRig.h"
@@ -184,6 +186,79 @@ TEST_F(ItemGenerationSystemTest, NothingIsGeneratedWhereTheSlotCannotPassAPieceO
     Top().Unlock();
   }
 }
+
+// Steps with every generator cell full pass over the generators; however the cell is emptied afterwards, the next
+// step refills it.
+TEST_F(ItemGenerationSystemTest, ACellEmptiedAfterStepsWithEveryGeneratorFullIsRefilledInTheNextStep) {
+  Start();
+  struct Case {
+    const char* how;
+    void (*empty)(Slot& top, Slot& below);
+  };
+  for (const Case& c : {Case{"its stack destroyed", [](Slot& top, Slot&) { top.CurrentItemStack->Destroy(); }},
+                        Case{"its stack taken", [](Slot& top, Slot&) { top.TakeItemStack(); }},
+                        Case{"its stack handed on", [](Slot& top, Slot& below) { top.HandItemStackTo(below); }}}) {
+    for (int step = 0; step < 3; ++step) scope.board.Get<ItemGenerationSystem>().Update(1.0f / 60.0f);
+    ASSERT_TRUE(Top().HasItemStack()) << c.how;
+    Slot& below = scope.board.Slots().Get({0, 0});
+    if (below.CurrentItemStack) below.CurrentItemStack->Destroy();
+    c.empty(Top(), below);
+    ASSERT_FALSE(Top().HasItemStack()) << c.how;
+    scope.board.Get<ItemGenerationSystem>().Update(1.0f / 60.0f);
+    EXPECT_TRUE(Top().HasItemStack()) << c.how;
+  }
+}
+
+// A generator of the general bead kind: the catalogue draws a member of the family from the shared numbers, and a
+// coloured member is then given one of the level's colours with a second draw. The pieces and the draws must be those
+// of that rule however the members and colours are set, so a twin of the shared numbers tells each piece in advance.
+struct FamilyCase {
+  const char* what;
+  bool withUncolouredMember;
+  std::vector<BeadColor> colours;
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.what; }
+
+class BeadFamilyGenerationTest : public ItemGenerationSystemTest, public ::testing::WithParamInterface<FamilyCase> {
+ protected:
+  ItemModel cherry = test::Plain(ItemType::Cherry);
+};
+
+TEST_P(BeadFamilyGenerationTest, EachPieceIsTheMemberAndColourTheSharedDrawsGive) {
+  const FamilyCase& c = GetParam();
+  if (c.withUncolouredMember) scope.board.items.beads.push_back(&cherry);
+  scope.board.level.beadColors = c.colours;
+  generatorModel.generatorItems = {{ItemType::Bead, 1, -1}};
+  Start(9);
+  const std::vector<const ItemModel*> members = scope.board.items.beads;
+  const std::uint64_t seed = 4242;
+  core::Random::InitState(seed);
+  core::RandomGenerator twin(seed);
+  std::vector<ItemType> expected;
+  for (int i = 0; i < 300; ++i) {
+    const ItemModel* member = members[static_cast<std::size_t>(twin.Range(0, static_cast<int>(members.size())))];
+    if (member->color == BeadColor::None || c.colours.empty()) {
+      expected.push_back(member->itemType);
+      continue;
+    }
+    // A single colour is taken without a draw.
+    const BeadColor colour = c.colours.size() == 1 ? c.colours.front()
+                                                   : c.colours[static_cast<std::size_t>(
+                                                         twin.Range(0, static_cast<int>(c.colours.size())))];
+    expected.push_back(colour == BeadColor::Red ? ItemType::RedBead : ItemType::BlueBead);
+  }
+  EXPECT_EQ(Sequence(300), expected) << c.what;
+  EXPECT_EQ(core::Random::Shared().NextU64(), twin.NextU64()) << c.what << ": no draw more or less";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeadFamilyGenerationTest,
+    ::testing::Values(FamilyCase{"every member coloured", false, {BeadColor::Red, BeadColor::Blue}},
+                      FamilyCase{"one colour", false, {BeadColor::Blue}},
+                      FamilyCase{"a member without a colour", true, {BeadColor::Red, BeadColor::Blue}},
+                      FamilyCase{"no level colours", false, {}},
+                      FamilyCase{"no level colours and a member without one", true, {}}));
 
 }  // namespace
 }  // namespace tilvane::board

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -58,6 +60,26 @@ TEST(RandomTest, IntegerRangeMatchesStandardDistributionDrawForDraw) {
       }
     }
   }
+}
+
+// A shuffle is the swaps of Range draws from the back, and leaves the generator where those draws would: lists of
+// every small size and a few large ones, started at places that make a list cross the end of the generator's block.
+TEST(RandomTest, AShuffleMakesTheSwapsAndTheDrawsOfRangeFromTheBack) {
+  for (std::uint64_t seed : {1ull, 42ull, 0xFFFFFFFFFFFFFFFFull})
+    for (int drawnBefore : {0, 1, 305, 311, 312})
+      for (int count : {0, 1, 2, 3, 9, 40, 313, 1000}) {
+        RandomGenerator ours(seed), twin(seed);
+        for (int i = 0; i < drawnBefore; ++i) ASSERT_EQ(ours.NextU64(), twin.NextU64());
+        std::vector<int> shuffled(static_cast<std::size_t>(count)), expected(shuffled.size());
+        for (int i = 0; i < count; ++i) shuffled[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i)] = i;
+        ours.Shuffle(shuffled.data(), count);
+        for (int n = count; n >= 2; --n)
+          std::swap(expected[static_cast<std::size_t>(twin.Range(0, n))], expected[static_cast<std::size_t>(n - 1)]);
+        const std::string where = "seed " + std::to_string(seed) + ", " + std::to_string(drawnBefore) +
+                                  " drawn before, " + std::to_string(count) + " items";
+        EXPECT_EQ(shuffled, expected) << where;
+        EXPECT_EQ(ours.NextU64(), twin.NextU64()) << where;
+      }
 }
 
 TEST(TimeTest, TimeScaleAffectsScaledDeltaOnly) {

@@ -7,6 +7,7 @@
 #include "board/model/core/SwapInputCommand.h"
 #include "board/model/core/TapInputCommand.h"
 #include "board/model/core/UserActionData.h"
+#include "board/model/entities/BlockPool.h"
 #include "board/model/entities/Slot.h"
 
 namespace tilvane::board {
@@ -19,7 +20,7 @@ void SwapInputCommand::Initialize() {
 void SwapInputCommand::Execute() {
   if (!_itemStack) return;
   _frameDataContainer->GetData<UserActionData>().RequestedSwaps.push_back(
-      std::make_shared<RequestedSwapData>(_itemStack, _direction));
+      MakePooled<RequestedSwapData>(_itemStack, _direction));
 }
 
 void GloveInputCommand::Initialize() {
@@ -30,7 +31,7 @@ void GloveInputCommand::Initialize() {
 void GloveInputCommand::Execute() {
   if (!_itemStack) return;
   _frameDataContainer->GetData<FrameBoosterData>().GloveTargets.push_back(
-      std::make_shared<RequestedSwapData>(_itemStack, _direction));
+      MakePooled<RequestedSwapData>(_itemStack, _direction));
 }
 
 void TapInputCommand::Initialize() { _itemStack = GetProperty<std::shared_ptr<ItemStack>>(Keys::ItemStack); }

@@ -66,18 +66,20 @@ void Items::Initialize() {
     if (model) _tileTypeToModel[model->tileType].push_back(model);
 }
 
+const std::vector<const ItemModel*>* Items::FamilyOf(ItemType itemType) const {
+  switch (itemType) {
+    case ItemType::ExplosiveItem: return &explosiveItems;
+    case ItemType::Bead: return &beads;
+    case ItemType::Chocolate: return &chocolates;
+    case ItemType::IceBomb: return &iceBombs;
+    case ItemType::AlarmClock: return &clocks;
+    default: return nullptr;
+  }
+}
+
 const ItemModel* Items::GetItemModelByType(ItemType itemType, std::int32_t layer, BeadColor color) {
   Initialize();
-  const std::vector<const ItemModel*>* family = nullptr;
-  switch (itemType) {
-    case ItemType::ExplosiveItem: family = &explosiveItems; break;
-    case ItemType::Bead: family = &beads; break;
-    case ItemType::Chocolate: family = &chocolates; break;
-    case ItemType::IceBomb: family = &iceBombs; break;
-    case ItemType::AlarmClock: family = &clocks; break;
-    default: break;
-  }
-  if (family) {
+  if (const std::vector<const ItemModel*>* family = FamilyOf(itemType)) {
     if (color == BeadColor::None) {
       if (const ItemModel* any = RandomOf(*family)) return any;
       core::Log::Error("Item of type " + EnumToString(itemType) + " is not available in item models container!");

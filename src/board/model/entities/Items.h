@@ -47,6 +47,9 @@ class Items : public IEntityModelProvider {
 
   // Builds the lookup maps once; later calls return at once.
   void Initialize();
+  // The members of a family kind (Bead, ExplosiveItem, Chocolate, IceBomb, AlarmClock); none for other kinds. A
+  // family asked for without a colour comes back as one of these, drawn from the shared random numbers.
+  const std::vector<const ItemModel*>* FamilyOf(ItemType itemType) const;
   // None (after a log line) for a kind without models.
   const ItemModel* GetItemModelByType(ItemType itemType, std::int32_t layer, BeadColor color);
   // None (after a log line) for a kind without models; color is not used.
