@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/FrameBoosterData.h"
@@ -109,8 +110,6 @@ void MatchDetectionSystem::Detect() {
   } else {
     ClearItemStacksMatchingData();
     FindChunks();
-    // The next detection's marking starts from the joins of this one.
-    if (_maskPass) _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
   }
   ForgetChanges();
   RecordChunks();
@@ -118,7 +117,7 @@ void MatchDetectionSystem::Detect() {
   // A walk that planned the first pass again (the region list was refilled in place) is not followed on.
   if (followed && plans == _plansMade) {
     _lastDetection = start;
-    KeepChunksToWalkAgain();
+    if (!_maskPass) KeepChunksToWalkAgain();
   } else {
     _lastDetection.reset();
   }
@@ -129,7 +128,7 @@ void MatchDetectionSystem::Detect() {
   _rewalk.clear();
   for (std::uint32_t id : _recorded) {
     const Chunk& chunk = _chunks[id];
-    if (chunk.cells.size() < 3) continue;
+    if (!chunk.patterned) continue;
     for (std::uint32_t cell : chunk.cells)
       if (const std::int32_t at = _passCellOf[cell]; at >= 0) _rewalk.push_back(static_cast<std::uint32_t>(at));
   }
@@ -161,22 +160,11 @@ bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
 void MatchDetectionSystem::MarkChangedChunks() {
   _walked.assign((_passCells.size() + 63) / 64, 0);
   if (_maskPass) {
-    // The masks hold every region cell's key as of this step's first pass; the joins of the last detection's
-    // cells are kept from then.
-    std::fill(_spreadMask.begin(), _spreadMask.end(), 0);
-    std::fill(_changedMask.begin(), _changedMask.end(), 0);
-    auto set = [this](std::vector<std::uint64_t>& mask, std::uint32_t i) {
-      mask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63);
-    };
-    ForEachBit(_changedSinceDetection, [&](std::uint32_t i) { set(_changedMask, i); });
-    for (std::size_t w = 0; w < _spreadMask.size(); ++w) _spreadMask[w] = _changedMask[w];
-    for (std::uint32_t i : _rewalk) set(_spreadMask, i);
-    std::swap(_joinsRight, _lastJoinsRight);
-    std::swap(_joinsTop, _lastJoinsTop);
+    // Only a chunk with a cell that starts a pattern among the fully free stacks can make one: the masks hold
+    // this step's keys, and the marking spreads from those cells through the joins of every region cell's key
+    // to the whole of their chunks.
+    _startMasks.Starts(_spreadMask.data());
     _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
-    // A changed cell may have split the chunk it was in: the cells it joined then start what is left of it.
-    _keyMasks.AddJoinedNeighbours(_changedMask.data(), _lastJoinsRight.data(), _lastJoinsTop.data(),
-                                  _spreadMask.data());
     _keyMasks.Grow(_spreadMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
       for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
@@ -303,7 +291,6 @@ bool MatchDetectionSystem::MayMakePattern() {
       if (tested[i] == number) return;
       tested[i] = number;
       if (revisions[i]->Value() <= since) return;
-      ListAsChanged(i);
       changed = PassMaskedCell(i) || changed;
     };
     if (!ListedPassCells(pass)) {
@@ -367,7 +354,7 @@ bool MatchDetectionSystem::MayMakePattern() {
     } else {
       for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
     }
-    if (_lastDetection)
+    if (_lastDetection && !_maskPass)
       for (std::uint32_t i = 0; i < count; ++i)
         if (revisions[i]->Value() > *_lastDetection) ListAsChanged(i);
     _starter.reset();
@@ -479,7 +466,9 @@ void MatchDetectionSystem::PlanFirstPass() {
   auto regionCell = [&](std::uint32_t cell) { return cell != none && passOf[cell] >= 0 ? cell : none; };
   const auto width = static_cast<std::uint32_t>(_plannedWidth);
   const auto height = static_cast<std::uint32_t>(_plannedHeight);
-  _maskPass = _startMasks.Plan(width, height) && _keyMasks.Plan(width, height);
+  // The start masks are asked after most changes of theirs; the key masks change many times between questions.
+  _maskPass = _startMasks.Plan(width, height, MatchStartMasks::Joining::WhenAsked) &&
+              _keyMasks.Plan(width, height, MatchStartMasks::Joining::WhenAsked);
   for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
     const PassCell& cell = _passCells[i];
     if (cell.at == none || passOf[cell.at] != static_cast<std::int32_t>(i)) {
@@ -495,9 +484,6 @@ void MatchDetectionSystem::PlanFirstPass() {
   _spreadMask.assign(_regionMask.size(), 0);
   _joinsRight.assign(_regionMask.size(), 0);
   _joinsTop.assign(_regionMask.size(), 0);
-  _lastJoinsRight.assign(_regionMask.size(), 0);
-  _lastJoinsTop.assign(_regionMask.size(), 0);
-  _changedMask.assign(_regionMask.size(), 0);
   _passBits.clear();
   _passCellOfBit.assign(_regionMask.size() * 64, 0);
   for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
@@ -671,6 +657,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
   const std::uint32_t id = NewChunk();
   const std::uint32_t mark = id + 1;
   Chunk& chunk = _chunks[id];
+  chunk.longestRun = count;
   const Side mirror = side == Side::Top ? Side::Bottom : Side::Left;
   // Where the two sides stand in a map of counts as a clear leaves it (Top, Right, Left, Bottom).
   const std::size_t sideAt = side == Side::Top ? 0 : 1, mirrorAt = side == Side::Top ? 3 : 2;
@@ -694,6 +681,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
         chunk.cells.push_back(member);
       }
       locked = locked || joined.locked;
+      chunk.longestRun = std::max(chunk.longestRun, joined.longestRun);
       joined.cells.clear();
       if (joined.recorded) {
         joined.recorded = false;
@@ -732,8 +720,13 @@ void MatchDetectionSystem::FindMatchPatterns() {
   for (std::uint32_t id : _recorded) {
     const MatchData::Chunk& stacks = _chunks[id].stacks;
     if (stacks.size() < 3) continue;
+    // In a closed region every stack of a chunk was cleared before its runs wrote their counts; beyond a region's
+    // edge a stack may still hold counts of an earlier detection.
+    const std::int32_t longestRun =
+        _regionClosed ? _chunks[id].longestRun : std::numeric_limits<std::int32_t>::max();
     // Stacks of the chunk outside its one pattern are left alone this frame.
-    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(stacks)) {
+    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(stacks, longestRun)) {
+      _chunks[id].patterned = true;
       FixPatternKeyNode(*pattern);
       _matchData->CreatedMatches.push_back(std::move(pattern));
     }
@@ -778,6 +771,7 @@ std::uint32_t MatchDetectionSystem::NewChunk() {
   chunk.cells.clear();
   chunk.locked = false;
   chunk.recorded = false;
+  chunk.patterned = false;
   return _chunksUsed++;
 }
 

@@ -9,7 +9,11 @@
 // of the square above and right of it join.
 //
 // A mask holds one bit per cell, in rows of the board's width plus one bit that stays clear, so that no line
-// runs on into the next row. Setting a key costs two bit writes; the answer reads every mask once.
+// runs on into the next row. The joins (the cells that join their Right neighbour, and those that join their Top
+// one) are worked out in one of two ways, chosen when planned: when asked, from a mask per key, for keys that
+// change often between questions (setting a key then costs two bit writes); or as the keys are set, for keys
+// asked about after most changes (setting a key works out again the four joins it takes part in, and a question
+// reads the two joins masks once).
 #pragma once
 #include <algorithm>
 #include <array>
@@ -24,21 +28,31 @@ class MatchStartMasks {
   enum Key : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
   static constexpr std::uint32_t MaxWords = 8;
 
+  enum class Joining { WhenAsked, AsSet };
+
   // False, and nothing planned, for a board without cells or whose masks would not fit in MaxWords words.
-  bool Plan(std::uint32_t width, std::uint32_t height) {
+  bool Plan(std::uint32_t width, std::uint32_t height, Joining joining) {
     _row = width + 1;
     _words = (_row * height + 63) / 64;
     _width = width;
+    _joinAsSet = joining == Joining::AsSet;
     if (_words == 0 || _words > MaxWords) return false;
-    _keys.assign(std::size_t{256} * _words, 0);
-    _any.assign(_words, 0);
+    // A row of clear keys below the board and one above it: a cell's four neighbours always have a key.
+    _keys.assign(_joinAsSet ? std::size_t{_row} * (height + 2) : 0, NotMatching);
+    _keyMasks.assign(_joinAsSet ? 0 : std::size_t{256} * _words, 0);
+    _any.assign(_joinAsSet ? 0 : _words, 0);
     _highestKey = FirstColour;
+    _right.assign(_words, 0);
+    _top.assign(_words, 0);
     return true;
   }
   // Every cell NotMatching.
   void Clear() {
-    std::fill(_keys.begin(), _keys.end(), 0);
+    std::fill(_keys.begin(), _keys.end(), NotMatching);
+    std::fill(_keyMasks.begin(), _keyMasks.end(), 0);
     std::fill(_any.begin(), _any.end(), 0);
+    std::fill(_right.begin(), _right.end(), 0);
+    std::fill(_top.begin(), _top.end(), 0);
   }
   std::uint32_t Words() const { return _words; }
   // The bit of a cell (row times the width plus column) in a mask.
@@ -47,17 +61,34 @@ class MatchStartMasks {
   // The cell moves from key `from` to key `to`.
   void Move(std::uint32_t cell, std::uint8_t from, std::uint8_t to) { MoveBit(BitOf(cell), from, to); }
   // The same, for the cell of the bit.
-  void MoveBit(std::uint32_t bit, std::uint8_t from, std::uint8_t to) {
+  [[gnu::always_inline]] void MoveBit(std::uint32_t bit, std::uint8_t from, std::uint8_t to) {
+    if (_joinAsSet) {
+      std::uint8_t* const at = &_keys[bit + _row];
+      *at = to;
+      std::uint64_t* const right = _right.data();
+      std::uint64_t* const top = _top.data();
+      SetJoin(right, bit, DoJoin(to, at[1]));
+      SetJoin(top, bit, DoJoin(to, at[_row]));
+      // The first cell has no bit before it; a row's first has the clear bit that ends the row below.
+      if (bit >= 1) SetJoin(right, bit - 1, DoJoin(at[-1], to));
+      if (bit >= _row) SetJoin(top, bit - _row, DoJoin(*(at - _row), to));
+      return;
+    }
     const std::uint32_t word = bit >> 6;
     const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-    if (from != NotMatching) _keys[from * _words + word] &= ~mask;
+    if (from != NotMatching) _keyMasks[from * _words + word] &= ~mask;
     if (to != NotMatching) {
-      _keys[to * _words + word] |= mask;
+      _keyMasks[to * _words + word] |= mask;
       _any[word] |= mask;
       _highestKey = std::max(_highestKey, to);
     } else {
       _any[word] &= ~mask;
     }
+  }
+  // Whether two neighbours' keys join.
+  [[gnu::always_inline]] static bool DoJoin(std::uint8_t a, std::uint8_t b) {
+    const bool colour = a == b && a >= FirstColour;
+    return (a != NotMatching) & (b != NotMatching) & ((a == Composite) | (b == Composite) | colour);
   }
 
   // Writes to `right` and `top` (masks of Words() words) the cells that join their Right neighbour, and their
@@ -103,8 +134,20 @@ class MatchStartMasks {
 
   bool AnyCellStartsPattern() const {
     bool found = false;
-    OfWords([&]<std::size_t N>() { found = AnyCellStartsPattern<N>(); });
+    OfWords([&]<std::size_t N>() {
+      const Mask<N> starts = Starts<N>();
+      std::uint64_t any = 0;
+      for (std::size_t w = 0; w < N; ++w) any |= starts[w];
+      found = any != 0;
+    });
     return found;
+  }
+  // Writes to `cells` (a mask of Words() words) the cells that start a pattern.
+  void Starts(std::uint64_t* cells) const {
+    OfWords([&]<std::size_t N>() {
+      const Mask<N> starts = Starts<N>();
+      for (std::size_t w = 0; w < N; ++w) cells[w] = starts[w];
+    });
   }
 
  private:
@@ -170,11 +213,22 @@ class MatchStartMasks {
     return out;
   }
 
+  [[gnu::always_inline]] static void SetJoin(std::uint64_t* mask, std::uint32_t bit, bool joins) {
+    std::uint64_t& word = mask[bit >> 6];
+    const std::uint32_t shift = bit & 63;
+    word = (word & ~(std::uint64_t{1} << shift)) | (std::uint64_t{joins} << shift);
+  }
+
   // The cells that join their Right neighbour, and their Top one.
   template <std::size_t N>
   void Joins(Mask<N>& right, Mask<N>& top) const {
+    if (_joinAsSet) {
+      right = Load<N>(_right.data());
+      top = Load<N>(_top.data());
+      return;
+    }
     const Mask<N> any = Load<N>(_any.data());
-    const Mask<N> composite = Load<N>(&_keys[Composite * _words]);
+    const Mask<N> composite = Load<N>(&_keyMasks[Composite * _words]);
     // A stack of several pieces joins any neighbour; a piece joins one of its own colour.
     const Mask<N> anyRight = After(any, 1), anyTop = After(any, _row);
     const Mask<N> compositeRight = After(composite, 1), compositeTop = After(composite, _row);
@@ -183,7 +237,7 @@ class MatchStartMasks {
       top[w] = (composite[w] & anyTop[w]) | (any[w] & compositeTop[w]);
     }
     for (std::uint32_t key = FirstColour; key <= _highestKey; ++key) {
-      const Mask<N> colour = Load<N>(&_keys[key * _words]);
+      const Mask<N> colour = Load<N>(&_keyMasks[key * _words]);
       std::uint64_t present = 0;
       for (std::size_t w = 0; w < N; ++w) present |= colour[w];
       if (present == 0) continue;
@@ -230,28 +284,35 @@ class MatchStartMasks {
   }
 
   template <std::size_t N>
-  bool AnyCellStartsPattern() const {
+  Mask<N> Starts() const {
     Mask<N> right, top;
     Joins(right, top);
     const Mask<N> rightOfRight = After(right, 1), topOfTop = After(top, _row);
     const Mask<N> rightOfTop = After(right, _row), topOfRight = After(top, 1);
-    std::uint64_t found = 0;
+    Mask<N> found;
     for (std::size_t w = 0; w < N; ++w) {
       const std::uint64_t lines = (right[w] & rightOfRight[w]) | (top[w] & topOfTop[w]);
       const std::uint64_t squares = (right[w] & top[w] & (rightOfTop[w] | topOfRight[w])) |
                                     (rightOfTop[w] & topOfRight[w] & (right[w] | top[w]));
-      found |= lines | squares;
+      found[w] = lines | squares;
     }
-    return found != 0;
+    return found;
   }
 
   std::uint32_t _width = 1;
   std::uint32_t _row = 0;
   std::uint32_t _words = 0;
-  // Per key, its cells ([key * _words] on); and the cells of any key but NotMatching.
-  std::vector<std::uint64_t> _keys;
+  bool _joinAsSet = false;
+  // Joined when asked: per key, its cells ([key * _words] on); the cells of any key but NotMatching; and the
+  // highest key set so far.
+  std::vector<std::uint64_t> _keyMasks;
   std::vector<std::uint64_t> _any;
   std::uint8_t _highestKey = FirstColour;
+  // Joined as set: per bit, from _row on, the cell's key (the row before and the row after the board stay
+  // NotMatching); and the cells that join their Right neighbour, and their Top one.
+  std::vector<std::uint8_t> _keys;
+  std::vector<std::uint64_t> _right;
+  std::vector<std::uint64_t> _top;
 };
 
 }  // namespace tilvane::board

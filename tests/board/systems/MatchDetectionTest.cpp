@@ -399,10 +399,11 @@ TEST_F(MatchDetectionTest, DetectingOnlyAroundTheChangedCellsFindsThePatternsOfA
   // have changed since a detection without pattern; the other is reset before every frame, so walks everything.
   // Many stacks are falling, which keeps their chunks from making a pattern: then the board waits, and changes.
   // Every third frame another reader takes the board's list of changed cells, once or twice, as gravity would.
-  constexpr std::int32_t Size = 8;
+  // The large board is too large for the detection's bit masks, and takes its cell-by-cell path.
   constexpr BeadColor Colours[] = {BeadColor::Blue, BeadColor::Red, BeadColor::Green, BeadColor::Yellow};
   int patterns = 0, quietFrames = 0;
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  for (const auto& [Size, seeds] : {std::pair{8, 200u}, std::pair{23, 12u}})
+  for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
     std::mt19937 random(seed);
     auto draw = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
     std::vector<std::string> texts(Size);

@@ -12,6 +12,7 @@ namespace tilvane::board {
 namespace {
 
 using Key = MatchStartMasks::Key;
+using Joining = MatchStartMasks::Joining;
 
 bool Joins(std::uint8_t a, std::uint8_t b) {
   if (a == MatchStartMasks::NotMatching || b == MatchStartMasks::NotMatching) return false;
@@ -19,22 +20,28 @@ bool Joins(std::uint8_t a, std::uint8_t b) {
   return a == b && a >= MatchStartMasks::FirstColour;
 }
 
-// The question asked cell by cell, with the neighbours looked up on the board.
+std::uint8_t KeyAt(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                   std::uint32_t y) {
+  return x < width && y < height ? keys[y * width + x] : std::uint8_t{MatchStartMasks::NotMatching};
+}
+
+// The question asked of one cell, with the neighbours looked up on the board.
+bool StartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                   std::uint32_t y) {
+  auto key = [&](std::uint32_t atX, std::uint32_t atY) { return KeyAt(keys, width, height, atX, atY); };
+  const bool right = Joins(key(x, y), key(x + 1, y));
+  const bool top = Joins(key(x, y), key(x, y + 1));
+  if (right && Joins(key(x + 1, y), key(x + 2, y))) return true;
+  if (top && Joins(key(x, y + 1), key(x, y + 2))) return true;
+  return int{right} + int{top} + int{Joins(key(x, y + 1), key(x + 1, y + 1))} +
+             int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
+         3;
+}
+
 bool SomeCellStartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height) {
-  auto key = [&](std::uint32_t x, std::uint32_t y) {
-    return x < width && y < height ? keys[y * width + x] : std::uint8_t{MatchStartMasks::NotMatching};
-  };
   for (std::uint32_t y = 0; y < height; ++y)
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const bool right = Joins(key(x, y), key(x + 1, y));
-      const bool top = Joins(key(x, y), key(x, y + 1));
-      if (right && Joins(key(x + 1, y), key(x + 2, y))) return true;
-      if (top && Joins(key(x, y + 1), key(x, y + 2))) return true;
-      if (int{right} + int{top} + int{Joins(key(x, y + 1), key(x + 1, y + 1))} +
-              int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
-          3)
-        return true;
-    }
+    for (std::uint32_t x = 0; x < width; ++x)
+      if (StartsPattern(keys, width, height, x, y)) return true;
   return false;
 }
 
@@ -45,10 +52,11 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
                                                                       {9, 9}, {10, 11}, {63, 1}, {64, 2}, {21, 22}};
   std::mt19937 random(7);
   int yes = 0, no = 0;
+  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet})
   for (const auto& [width, height] : sizes) {
     for (int board = 0; board < 40; ++board) {
       MatchStartMasks masks;
-      ASSERT_TRUE(masks.Plan(width, height)) << width << "x" << height;
+      ASSERT_TRUE(masks.Plan(width, height, joining)) << width << "x" << height;
       std::vector<std::uint8_t> keys(width * height, MatchStartMasks::NotMatching);
       // Few colours and many empty cells on some boards, many colours on others.
       const int colours = 1 + board % 6;
@@ -69,6 +77,22 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
         const bool expected = SomeCellStartsPattern(keys, width, height);
         ASSERT_EQ(masks.AnyCellStartsPattern(), expected) << width << "x" << height << ", board " << board
                                                           << ", change " << change;
+        // Each cell's joins and start, the changed cell's neighbours' among them.
+        std::vector<std::uint64_t> right(masks.Words()), top(masks.Words()), starts(masks.Words());
+        masks.Joins(right.data(), top.data());
+        masks.Starts(starts.data());
+        auto marks = [&masks, width](const std::vector<std::uint64_t>& mask, std::uint32_t x, std::uint32_t y) {
+          const std::uint32_t bit = masks.BitOf(y * width + x);
+          return ((mask[bit >> 6] >> (bit & 63)) & 1) != 0;
+        };
+        for (std::uint32_t y = 0; y < height; ++y)
+          for (std::uint32_t x = 0; x < width; ++x) {
+            ASSERT_EQ(marks(right, x, y), Joins(KeyAt(keys, width, height, x, y), KeyAt(keys, width, height, x + 1, y)))
+                << x << "," << y;
+            ASSERT_EQ(marks(top, x, y), Joins(KeyAt(keys, width, height, x, y), KeyAt(keys, width, height, x, y + 1)))
+                << x << "," << y;
+            ASSERT_EQ(marks(starts, x, y), StartsPattern(keys, width, height, x, y)) << x << "," << y;
+          }
         (expected ? yes : no) += 1;
       }
       masks.Clear();
@@ -115,11 +139,12 @@ std::vector<bool> SpreadFrom(const std::vector<bool>& seeds, const std::vector<b
 
 TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMarks) {
   std::mt19937 random(11);
+  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet})
   for (const auto& [width, height] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
            {1, 7}, {6, 1}, {8, 8}, {9, 9}, {12, 10}, {21, 22}}) {
     for (int board = 0; board < 60; ++board) {
       MatchStartMasks masks;
-      ASSERT_TRUE(masks.Plan(width, height));
+      ASSERT_TRUE(masks.Plan(width, height, joining));
       const std::uint32_t cells = width * height;
       std::vector<bool> region(cells), seeds(cells);
       std::vector<std::uint8_t> keys(cells, MatchStartMasks::NotMatching);
@@ -179,9 +204,11 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
 
 TEST(MatchStartMasksTest, ABoardTooLargeForTheMasksIsRefused) {
   MatchStartMasks masks;
-  EXPECT_FALSE(masks.Plan(40, 40));
-  EXPECT_FALSE(masks.Plan(9, 0));
-  EXPECT_TRUE(masks.Plan(9, 9));
+  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet}) {
+    EXPECT_FALSE(masks.Plan(40, 40, joining));
+    EXPECT_FALSE(masks.Plan(9, 0, joining));
+    EXPECT_TRUE(masks.Plan(9, 9, joining));
+  }
 }
 
 }  // namespace
