@@ -406,7 +406,7 @@ bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
   const std::uint8_t key = KeyOf(at);
   const std::uint32_t bit = _passBits[passCell];
   if (std::uint8_t& held = _maskedKeys[at]; held != key) {
-    _keyMasks.MoveBit(bit, held, key);
+    _keyMasks.SetBit(bit, key);
     held = key;
   }
   // A cell that matches nothing is left out whatever its locks.
@@ -415,7 +415,7 @@ bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
     if (const ItemStack* stack = cell.slot->CurrentItemStack.get(); stack && stack->IsFullyFree()) freeKey = key;
   std::uint8_t& held = _freeKeys[at];
   if (held == freeKey) return false;
-  _startMasks.MoveBit(bit, held, freeKey);
+  _startMasks.SetBit(bit, freeKey);
   held = freeKey;
   return true;
 }
@@ -466,9 +466,7 @@ void MatchDetectionSystem::PlanFirstPass() {
   auto regionCell = [&](std::uint32_t cell) { return cell != none && passOf[cell] >= 0 ? cell : none; };
   const auto width = static_cast<std::uint32_t>(_plannedWidth);
   const auto height = static_cast<std::uint32_t>(_plannedHeight);
-  // The start masks are asked after most changes of theirs; the key masks change many times between questions.
-  _maskPass = _startMasks.Plan(width, height, MatchStartMasks::Joining::WhenAsked) &&
-              _keyMasks.Plan(width, height, MatchStartMasks::Joining::WhenAsked);
+  _maskPass = _startMasks.Plan(width, height) && _keyMasks.Plan(width, height);
   for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
     const PassCell& cell = _passCells[i];
     if (cell.at == none || passOf[cell.at] != static_cast<std::int32_t>(i)) {

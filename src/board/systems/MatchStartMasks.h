@@ -9,17 +9,19 @@
 // of the square above and right of it join.
 //
 // A mask holds one bit per cell, in rows of the board's width plus one bit that stays clear, so that no line
-// runs on into the next row. The joins (the cells that join their Right neighbour, and those that join their Top
-// one) are worked out in one of two ways, chosen when planned: when asked, from a mask per key, for keys that
-// change often between questions (setting a key then costs two bit writes); or as the keys are set, for keys
-// asked about after most changes (setting a key works out again the four joins it takes part in, and a question
-// reads the two joins masks once).
+// runs on into the next row. The keys are kept one byte per bit, so setting one is a single write; the joins
+// (the cells that join their Right neighbour, and those that join their Top one) are worked out when asked,
+// sixteen cells at a time.
 #pragma once
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tilvane::board {
 
@@ -28,63 +30,27 @@ class MatchStartMasks {
   enum Key : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
   static constexpr std::uint32_t MaxWords = 8;
 
-  enum class Joining { WhenAsked, AsSet };
-
   // False, and nothing planned, for a board without cells or whose masks would not fit in MaxWords words.
-  bool Plan(std::uint32_t width, std::uint32_t height, Joining joining) {
+  bool Plan(std::uint32_t width, std::uint32_t height) {
     _row = width + 1;
     _words = (_row * height + 63) / 64;
     _width = width;
-    _joinAsSet = joining == Joining::AsSet;
     if (_words == 0 || _words > MaxWords) return false;
-    // A row of clear keys below the board and one above it: a cell's four neighbours always have a key.
-    _keys.assign(_joinAsSet ? std::size_t{_row} * (height + 2) : 0, NotMatching);
-    _keyMasks.assign(_joinAsSet ? 0 : std::size_t{256} * _words, 0);
-    _any.assign(_joinAsSet ? 0 : _words, 0);
-    _highestKey = FirstColour;
-    _right.assign(_words, 0);
-    _top.assign(_words, 0);
+    _groups = (_row * height + 15) / 16;
+    // Past the last bit, the keys a Top neighbour or a group of sixteen reads: all NotMatching.
+    _keys.assign(std::size_t{_words} * 64 + _row + 16, NotMatching);
     return true;
   }
   // Every cell NotMatching.
-  void Clear() {
-    std::fill(_keys.begin(), _keys.end(), NotMatching);
-    std::fill(_keyMasks.begin(), _keyMasks.end(), 0);
-    std::fill(_any.begin(), _any.end(), 0);
-    std::fill(_right.begin(), _right.end(), 0);
-    std::fill(_top.begin(), _top.end(), 0);
-  }
+  void Clear() { std::fill(_keys.begin(), _keys.end(), NotMatching); }
   std::uint32_t Words() const { return _words; }
   // The bit of a cell (row times the width plus column) in a mask.
   std::uint32_t BitOf(std::uint32_t cell) const { return (cell / _width) * _row + cell % _width; }
 
-  // The cell moves from key `from` to key `to`.
-  void Move(std::uint32_t cell, std::uint8_t from, std::uint8_t to) { MoveBit(BitOf(cell), from, to); }
+  // The cell's key becomes `key`.
+  void Set(std::uint32_t cell, std::uint8_t key) { SetBit(BitOf(cell), key); }
   // The same, for the cell of the bit.
-  [[gnu::always_inline]] void MoveBit(std::uint32_t bit, std::uint8_t from, std::uint8_t to) {
-    if (_joinAsSet) {
-      std::uint8_t* const at = &_keys[bit + _row];
-      *at = to;
-      std::uint64_t* const right = _right.data();
-      std::uint64_t* const top = _top.data();
-      SetJoin(right, bit, DoJoin(to, at[1]));
-      SetJoin(top, bit, DoJoin(to, at[_row]));
-      // The first cell has no bit before it; a row's first has the clear bit that ends the row below.
-      if (bit >= 1) SetJoin(right, bit - 1, DoJoin(at[-1], to));
-      if (bit >= _row) SetJoin(top, bit - _row, DoJoin(*(at - _row), to));
-      return;
-    }
-    const std::uint32_t word = bit >> 6;
-    const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-    if (from != NotMatching) _keyMasks[from * _words + word] &= ~mask;
-    if (to != NotMatching) {
-      _keyMasks[to * _words + word] |= mask;
-      _any[word] |= mask;
-      _highestKey = std::max(_highestKey, to);
-    } else {
-      _any[word] &= ~mask;
-    }
-  }
+  void SetBit(std::uint32_t bit, std::uint8_t key) { _keys[bit] = key; }
   // Whether two neighbours' keys join.
   [[gnu::always_inline]] static bool DoJoin(std::uint8_t a, std::uint8_t b) {
     const bool colour = a == b && a >= FirstColour;
@@ -213,40 +179,44 @@ class MatchStartMasks {
     return out;
   }
 
-  [[gnu::always_inline]] static void SetJoin(std::uint64_t* mask, std::uint32_t bit, bool joins) {
-    std::uint64_t& word = mask[bit >> 6];
-    const std::uint32_t shift = bit & 63;
-    word = (word & ~(std::uint64_t{1} << shift)) | (std::uint64_t{joins} << shift);
-  }
-
   // The cells that join their Right neighbour, and their Top one.
   template <std::size_t N>
   void Joins(Mask<N>& right, Mask<N>& top) const {
-    if (_joinAsSet) {
-      right = Load<N>(_right.data());
-      top = Load<N>(_top.data());
-      return;
+    const std::uint8_t* const keys = _keys.data();
+#if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128(), composite = _mm_set1_epi8(static_cast<char>(Composite));
+    const __m128i firstColour = _mm_set1_epi8(static_cast<char>(FirstColour));
+    auto load = [keys](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + at)); };
+    right = {};
+    top = {};
+    // Only the groups that hold a cell; the bits past them stay clear.
+    for (std::size_t group = 0; group < _groups; ++group) {
+      const std::size_t at = group * 16;
+      const __m128i key = load(at);
+      const __m128i noKey = _mm_cmpeq_epi8(key, none), isComposite = _mm_cmpeq_epi8(key, composite);
+      // Unsigned: a colour is FirstColour or more.
+      const __m128i isColour = _mm_cmpeq_epi8(_mm_max_epu8(key, firstColour), key);
+      auto joins = [&](__m128i other) {
+        const __m128i sameColour = _mm_and_si128(_mm_cmpeq_epi8(key, other), isColour);
+        const __m128i withComposite = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(other, none), isComposite),
+                                                   _mm_andnot_si128(noKey, _mm_cmpeq_epi8(other, composite)));
+        return static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(sameColour, withComposite))))
+               << (at % 64);
+      };
+      right[at / 64] |= joins(load(at + 1));
+      top[at / 64] |= joins(load(at + _row));
     }
-    const Mask<N> any = Load<N>(_any.data());
-    const Mask<N> composite = Load<N>(&_keyMasks[Composite * _words]);
-    // A stack of several pieces joins any neighbour; a piece joins one of its own colour.
-    const Mask<N> anyRight = After(any, 1), anyTop = After(any, _row);
-    const Mask<N> compositeRight = After(composite, 1), compositeTop = After(composite, _row);
+#else
     for (std::size_t w = 0; w < N; ++w) {
-      right[w] = (composite[w] & anyRight[w]) | (any[w] & compositeRight[w]);
-      top[w] = (composite[w] & anyTop[w]) | (any[w] & compositeTop[w]);
-    }
-    for (std::uint32_t key = FirstColour; key <= _highestKey; ++key) {
-      const Mask<N> colour = Load<N>(&_keyMasks[key * _words]);
-      std::uint64_t present = 0;
-      for (std::size_t w = 0; w < N; ++w) present |= colour[w];
-      if (present == 0) continue;
-      const Mask<N> colourRight = After(colour, 1), colourTop = After(colour, _row);
-      for (std::size_t w = 0; w < N; ++w) {
-        right[w] |= colour[w] & colourRight[w];
-        top[w] |= colour[w] & colourTop[w];
+      right[w] = top[w] = 0;
+      for (std::size_t bit = 0; bit < 64; ++bit) {
+        const std::size_t at = w * 64 + bit;
+        right[w] |= std::uint64_t{DoJoin(keys[at], keys[at + 1])} << bit;
+        top[w] |= std::uint64_t{DoJoin(keys[at], keys[at + _row])} << bit;
       }
     }
+#endif
   }
 
   template <std::size_t N>
@@ -302,17 +272,10 @@ class MatchStartMasks {
   std::uint32_t _width = 1;
   std::uint32_t _row = 0;
   std::uint32_t _words = 0;
-  bool _joinAsSet = false;
-  // Joined when asked: per key, its cells ([key * _words] on); the cells of any key but NotMatching; and the
-  // highest key set so far.
-  std::vector<std::uint64_t> _keyMasks;
-  std::vector<std::uint64_t> _any;
-  std::uint8_t _highestKey = FirstColour;
-  // Joined as set: per bit, from _row on, the cell's key (the row before and the row after the board stay
-  // NotMatching); and the cells that join their Right neighbour, and their Top one.
+  // Groups of sixteen bits that hold a cell.
+  std::size_t _groups = 0;
+  // Per bit, the cell's key; NotMatching for the clear bits and past the last one.
   std::vector<std::uint8_t> _keys;
-  std::vector<std::uint64_t> _right;
-  std::vector<std::uint64_t> _top;
 };
 
 }  // namespace tilvane::board

@@ -12,7 +12,6 @@ namespace tilvane::board {
 namespace {
 
 using Key = MatchStartMasks::Key;
-using Joining = MatchStartMasks::Joining;
 
 bool Joins(std::uint8_t a, std::uint8_t b) {
   if (a == MatchStartMasks::NotMatching || b == MatchStartMasks::NotMatching) return false;
@@ -52,11 +51,10 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
                                                                       {9, 9}, {10, 11}, {63, 1}, {64, 2}, {21, 22}};
   std::mt19937 random(7);
   int yes = 0, no = 0;
-  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet})
   for (const auto& [width, height] : sizes) {
     for (int board = 0; board < 40; ++board) {
       MatchStartMasks masks;
-      ASSERT_TRUE(masks.Plan(width, height, joining)) << width << "x" << height;
+      ASSERT_TRUE(masks.Plan(width, height)) << width << "x" << height;
       std::vector<std::uint8_t> keys(width * height, MatchStartMasks::NotMatching);
       // Few colours and many empty cells on some boards, many colours on others.
       const int colours = 1 + board % 6;
@@ -72,7 +70,7 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
       for (int change = 0; change < 60; ++change) {
         const auto cell = std::uniform_int_distribution<std::uint32_t>(0, width * height - 1)(random);
         const std::uint8_t key = draw();
-        masks.Move(cell, keys[cell], key);
+        masks.Set(cell, key);
         keys[cell] = key;
         const bool expected = SomeCellStartsPattern(keys, width, height);
         ASSERT_EQ(masks.AnyCellStartsPattern(), expected) << width << "x" << height << ", board " << board
@@ -139,12 +137,11 @@ std::vector<bool> SpreadFrom(const std::vector<bool>& seeds, const std::vector<b
 
 TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMarks) {
   std::mt19937 random(11);
-  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet})
   for (const auto& [width, height] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
            {1, 7}, {6, 1}, {8, 8}, {9, 9}, {12, 10}, {21, 22}}) {
     for (int board = 0; board < 60; ++board) {
       MatchStartMasks masks;
-      ASSERT_TRUE(masks.Plan(width, height, joining));
+      ASSERT_TRUE(masks.Plan(width, height));
       const std::uint32_t cells = width * height;
       std::vector<bool> region(cells), seeds(cells);
       std::vector<std::uint8_t> keys(cells, MatchStartMasks::NotMatching);
@@ -163,7 +160,7 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
                                  : roll == 2                ? std::uint8_t{MatchStartMasks::NeverMatching}
                                                             : static_cast<std::uint8_t>(MatchStartMasks::FirstColour +
                                                                    std::uniform_int_distribution<int>(0, colours - 1)(random));
-        masks.Move(cell, keys[cell], key);
+        masks.Set(cell, key);
         keys[cell] = key;
         seeds[cell] = region[cell] && std::uniform_int_distribution<int>(0, 15)(random) == 0;
         if (seeds[cell]) set(spread, cell);
@@ -204,11 +201,9 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
 
 TEST(MatchStartMasksTest, ABoardTooLargeForTheMasksIsRefused) {
   MatchStartMasks masks;
-  for (const Joining joining : {Joining::WhenAsked, Joining::AsSet}) {
-    EXPECT_FALSE(masks.Plan(40, 40, joining));
-    EXPECT_FALSE(masks.Plan(9, 0, joining));
-    EXPECT_TRUE(masks.Plan(9, 9, joining));
-  }
+  EXPECT_FALSE(masks.Plan(40, 40));
+  EXPECT_FALSE(masks.Plan(9, 0));
+  EXPECT_TRUE(masks.Plan(9, 9));
 }
 
 }  // namespace
