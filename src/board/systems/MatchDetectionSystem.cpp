@@ -104,12 +104,17 @@ void MatchDetectionSystem::Detect() {
   if (_chunkOf.size() != _cellSlots.size()) _chunkOf.assign(_cellSlots.size(), 0);
   _matchData->Chunks.clear();
   const std::uint32_t plans = _plansMade;
+  _squaresMayForm = true;
   if (followed && _lastDetection) {
     MarkChangedChunks();
     FindChangedChunks();
   } else {
+    // With the masks, this step's first pass has set every region cell's key in them, unless the walk plans the
+    // pass again.
+    _squaresMayForm = !(_maskPass && _regionClosed) || _startMasks.Starts(_spreadMask.data());
     ClearItemStacksMatchingData();
     FindChunks();
+    if (plans != _plansMade) _squaresMayForm = true;
   }
   ForgetChanges();
   RecordChunks();
@@ -163,7 +168,7 @@ void MatchDetectionSystem::MarkChangedChunks() {
     // Only a chunk with a cell that starts a pattern among the fully free stacks can make one: the masks hold
     // this step's keys, and the marking spreads from those cells through the joins of every region cell's key
     // to the whole of their chunks.
-    _startMasks.Starts(_spreadMask.data());
+    _squaresMayForm = _startMasks.Starts(_spreadMask.data());
     _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
     _keyMasks.Grow(_spreadMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
@@ -723,7 +728,8 @@ void MatchDetectionSystem::FindMatchPatterns() {
     const std::int32_t longestRun =
         _regionClosed ? _chunks[id].longestRun : std::numeric_limits<std::int32_t>::max();
     // Stacks of the chunk outside its one pattern are left alone this frame.
-    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(stacks, longestRun)) {
+    if (std::shared_ptr<Pattern> pattern =
+            _matchPatternHandler->GetChunkMatchPattern(stacks, longestRun, _squaresMayForm)) {
       _chunks[id].patterned = true;
       FixPatternKeyNode(*pattern);
       _matchData->CreatedMatches.push_back(std::move(pattern));

@@ -228,6 +228,8 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint32_t> _chunkOf;
   // Whether the runs walk only first-pass cells, whose _freeKeys tell this step's fully free stacks.
   bool _freeKeysHold = false;
+  // False when the detection under way knows that no fully free stacks stand in a square joined on three sides.
+  bool _squaresMayForm = true;
   // The board revision at the start of the last detection, when it made no pattern and read only tracked
   // cells.
   std::optional<std::uint64_t> _quietRevision;

@@ -222,7 +222,7 @@ bool Contains(const Pattern::ItemStackList& stacks, const ItemStack* stack) {
 }  // namespace
 
 std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<ItemStack* const> chunk,
-                                                                   std::int32_t longestRun) {
+                                                                   std::int32_t longestRun, bool maySquare) {
   const std::size_t n = chunk.size();
   if (n <= 2) return nullptr;
   auto lookFor = [&](PatternType kind) -> std::shared_ptr<Pattern> {
@@ -235,7 +235,9 @@ std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<Ite
   }
   if (n >= 4) {
     if (auto pattern = lookFor(PatternType::Rocket)) return pattern;
-    if (auto pattern = lookFor(PatternType::PaperPlane)) return pattern;
+    // The paper plane is a square joined on its bottom, left and top sides.
+    if (maySquare)
+      if (auto pattern = lookFor(PatternType::PaperPlane)) return pattern;
   }
   return lookFor(PatternType::Simple);
 }

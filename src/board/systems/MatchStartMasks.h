@@ -83,21 +83,6 @@ class MatchStartMasks {
       for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
     });
   }
-  // Adds to `out` the cells beside a cell of `cells` that join it, as `right` and `top` tell.
-  void AddJoinedNeighbours(const std::uint64_t* cells, const std::uint64_t* right, const std::uint64_t* top,
-                           std::uint64_t* out) const {
-    OfWords([&]<std::size_t N>() {
-      const Mask<N> from = Load<N>(cells), r = Load<N>(right), t = Load<N>(top);
-      Mask<N> fromRight, fromTop;
-      for (std::size_t w = 0; w < N; ++w) {
-        fromRight[w] = from[w] & r[w];
-        fromTop[w] = from[w] & t[w];
-      }
-      const Mask<N> a = Before(fromRight, 1), b = After(from, 1), c = Before(fromTop, _row), d = After(from, _row);
-      for (std::size_t w = 0; w < N; ++w) out[w] |= a[w] | (r[w] & b[w]) | c[w] | (t[w] & d[w]);
-    });
-  }
-
   bool AnyCellStartsPattern() const {
     bool found = false;
     OfWords([&]<std::size_t N>() {
@@ -108,12 +93,21 @@ class MatchStartMasks {
     });
     return found;
   }
-  // Writes to `cells` (a mask of Words() words) the cells that start a pattern.
-  void Starts(std::uint64_t* cells) const {
+  // Writes to `cells` (a mask of Words() words) the cells that start a pattern; true when one of them starts a
+  // square.
+  bool Starts(std::uint64_t* cells) const {
+    bool square = false;
     OfWords([&]<std::size_t N>() {
-      const Mask<N> starts = Starts<N>();
-      for (std::size_t w = 0; w < N; ++w) cells[w] = starts[w];
+      Mask<N> squares;
+      const Mask<N> starts = Starts<N>(&squares);
+      std::uint64_t any = 0;
+      for (std::size_t w = 0; w < N; ++w) {
+        cells[w] = starts[w];
+        any |= squares[w];
+      }
+      square = any != 0;
     });
+    return square;
   }
 
  private:
@@ -253,8 +247,9 @@ class MatchStartMasks {
     }
   }
 
+  // The cells that start a pattern, and in `squares` those that start a square.
   template <std::size_t N>
-  Mask<N> Starts() const {
+  Mask<N> Starts(Mask<N>* squares = nullptr) const {
     Mask<N> right, top;
     Joins(right, top);
     const Mask<N> rightOfRight = After(right, 1), topOfTop = After(top, _row);
@@ -262,9 +257,10 @@ class MatchStartMasks {
     Mask<N> found;
     for (std::size_t w = 0; w < N; ++w) {
       const std::uint64_t lines = (right[w] & rightOfRight[w]) | (top[w] & topOfTop[w]);
-      const std::uint64_t squares = (right[w] & top[w] & (rightOfTop[w] | topOfRight[w])) |
-                                    (rightOfTop[w] & topOfRight[w] & (right[w] | top[w]));
-      found[w] = lines | squares;
+      const std::uint64_t square = (right[w] & top[w] & (rightOfTop[w] | topOfRight[w])) |
+                                   (rightOfTop[w] & topOfRight[w] & (right[w] | top[w]));
+      found[w] = lines | square;
+      if (squares) (*squares)[w] = square;
     }
     return found;
   }

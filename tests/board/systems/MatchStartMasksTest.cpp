@@ -176,21 +176,8 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
       for (std::uint32_t cell = 0; cell < cells; ++cell)
         ASSERT_EQ(marks(spread, cell), expected[cell])
             << width << "x" << height << ", board " << board << ", cell " << cell;
-      // Without the region step: the seeds' neighbours that join them, then everything joined to the seeds.
+      // Without the region step: everything joined to the seeds.
       std::vector<std::uint64_t> joined = seedMask;
-      masks.AddJoinedNeighbours(seedMask.data(), right.data(), top.data(), joined.data());
-      for (std::uint32_t cell = 0; cell < cells; ++cell) {
-        const std::uint32_t x = cell % width, y = cell / width;
-        bool besideJoined = false;
-        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-          const std::int64_t nx = std::int64_t{x} + dx, ny = std::int64_t{y} + dy;
-          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          const auto next = static_cast<std::uint32_t>(ny * width + nx);
-          besideJoined = besideJoined || (seeds[next] && Joins(keys[next], keys[cell]));
-        }
-        ASSERT_EQ(marks(joined, cell), seeds[cell] || besideJoined)
-            << width << "x" << height << ", board " << board << ", cell " << cell;
-      }
       masks.Grow(joined.data(), right.data(), top.data());
       const std::vector<bool> closure = SpreadFrom(seeds, std::vector<bool>(cells, false), keys, width, height);
       for (std::uint32_t cell = 0; cell < cells; ++cell)
