@@ -39,10 +39,14 @@ class MatchStartMasks {
     _groups = (_row * height + 15) / 16;
     // Past the last bit, the keys a Top neighbour or a group of sixteen reads: all NotMatching.
     _keys.assign(std::size_t{_words} * 64 + _row + 16, NotMatching);
+    _startsKnown = false;
     return true;
   }
   // Every cell NotMatching.
-  void Clear() { std::fill(_keys.begin(), _keys.end(), NotMatching); }
+  void Clear() {
+    std::fill(_keys.begin(), _keys.end(), NotMatching);
+    _startsKnown = false;
+  }
   std::uint32_t Words() const { return _words; }
   // The bit of a cell (row times the width plus column) in a mask.
   std::uint32_t BitOf(std::uint32_t cell) const { return (cell / _width) * _row + cell % _width; }
@@ -50,7 +54,10 @@ class MatchStartMasks {
   // The cell's key becomes `key`.
   void Set(std::uint32_t cell, std::uint8_t key) { SetBit(BitOf(cell), key); }
   // The same, for the cell of the bit.
-  void SetBit(std::uint32_t bit, std::uint8_t key) { _keys[bit] = key; }
+  void SetBit(std::uint32_t bit, std::uint8_t key) {
+    _keys[bit] = key;
+    _startsKnown = false;
+  }
   // Whether two neighbours' keys join.
   [[gnu::always_inline]] static bool DoJoin(std::uint8_t a, std::uint8_t b) {
     const bool colour = a == b && a >= FirstColour;
@@ -83,31 +90,16 @@ class MatchStartMasks {
       for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
     });
   }
-  bool AnyCellStartsPattern() const {
-    bool found = false;
-    OfWords([&]<std::size_t N>() {
-      const Mask<N> starts = Starts<N>();
-      std::uint64_t any = 0;
-      for (std::size_t w = 0; w < N; ++w) any |= starts[w];
-      found = any != 0;
-    });
-    return found;
+  bool AnyCellStartsPattern() {
+    KnowStarts();
+    return _anyStart;
   }
   // Writes to `cells` (a mask of Words() words) the cells that start a pattern; true when one of them starts a
   // square.
-  bool Starts(std::uint64_t* cells) const {
-    bool square = false;
-    OfWords([&]<std::size_t N>() {
-      Mask<N> squares;
-      const Mask<N> starts = Starts<N>(&squares);
-      std::uint64_t any = 0;
-      for (std::size_t w = 0; w < N; ++w) {
-        cells[w] = starts[w];
-        any |= squares[w];
-      }
-      square = any != 0;
-    });
-    return square;
+  bool Starts(std::uint64_t* cells) {
+    KnowStarts();
+    std::copy(_starts.begin(), _starts.begin() + _words, cells);
+    return _anySquare;
   }
 
  private:
@@ -247,6 +239,24 @@ class MatchStartMasks {
     }
   }
 
+  // Works out the starts, unless known since the last key was set.
+  void KnowStarts() {
+    if (_startsKnown) return;
+    OfWords([&]<std::size_t N>() {
+      Mask<N> squares;
+      const Mask<N> starts = Starts<N>(&squares);
+      std::uint64_t any = 0, anySquare = 0;
+      for (std::size_t w = 0; w < N; ++w) {
+        _starts[w] = starts[w];
+        any |= starts[w];
+        anySquare |= squares[w];
+      }
+      _anyStart = any != 0;
+      _anySquare = anySquare != 0;
+    });
+    _startsKnown = true;
+  }
+
   // The cells that start a pattern, and in `squares` those that start a square.
   template <std::size_t N>
   Mask<N> Starts(Mask<N>* squares = nullptr) const {
@@ -272,6 +282,11 @@ class MatchStartMasks {
   std::size_t _groups = 0;
   // Per bit, the cell's key; NotMatching for the clear bits and past the last one.
   std::vector<std::uint8_t> _keys;
+  // The cells that start a pattern, and whether any does and any starts a square, while known.
+  std::array<std::uint64_t, MaxWords> _starts{};
+  bool _anyStart = false;
+  bool _anySquare = false;
+  bool _startsKnown = false;
 };
 
 }  // namespace tilvane::board

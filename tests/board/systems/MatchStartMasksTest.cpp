@@ -24,6 +24,15 @@ std::uint8_t KeyAt(const std::vector<std::uint8_t>& keys, std::uint32_t width, s
   return x < width && y < height ? keys[y * width + x] : std::uint8_t{MatchStartMasks::NotMatching};
 }
 
+// Three sides of the square above and right of the cell join.
+bool StartsSquare(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                  std::uint32_t y) {
+  auto key = [&](std::uint32_t atX, std::uint32_t atY) { return KeyAt(keys, width, height, atX, atY); };
+  return int{Joins(key(x, y), key(x + 1, y))} + int{Joins(key(x, y), key(x, y + 1))} +
+             int{Joins(key(x, y + 1), key(x + 1, y + 1))} + int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
+         3;
+}
+
 // The question asked of one cell, with the neighbours looked up on the board.
 bool StartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
                    std::uint32_t y) {
@@ -32,9 +41,7 @@ bool StartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, s
   const bool top = Joins(key(x, y), key(x, y + 1));
   if (right && Joins(key(x + 1, y), key(x + 2, y))) return true;
   if (top && Joins(key(x, y + 1), key(x, y + 2))) return true;
-  return int{right} + int{top} + int{Joins(key(x, y + 1), key(x + 1, y + 1))} +
-             int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
-         3;
+  return StartsSquare(keys, width, height, x, y);
 }
 
 bool SomeCellStartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height) {
@@ -78,7 +85,8 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
         // Each cell's joins and start, the changed cell's neighbours' among them.
         std::vector<std::uint64_t> right(masks.Words()), top(masks.Words()), starts(masks.Words());
         masks.Joins(right.data(), top.data());
-        masks.Starts(starts.data());
+        const bool square = masks.Starts(starts.data());
+        bool expectedSquare = false;
         auto marks = [&masks, width](const std::vector<std::uint64_t>& mask, std::uint32_t x, std::uint32_t y) {
           const std::uint32_t bit = masks.BitOf(y * width + x);
           return ((mask[bit >> 6] >> (bit & 63)) & 1) != 0;
@@ -90,7 +98,9 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
             ASSERT_EQ(marks(top, x, y), Joins(KeyAt(keys, width, height, x, y), KeyAt(keys, width, height, x, y + 1)))
                 << x << "," << y;
             ASSERT_EQ(marks(starts, x, y), StartsPattern(keys, width, height, x, y)) << x << "," << y;
+            expectedSquare = expectedSquare || StartsSquare(keys, width, height, x, y);
           }
+        ASSERT_EQ(square, expectedSquare);
         (expected ? yes : no) += 1;
       }
       masks.Clear();
