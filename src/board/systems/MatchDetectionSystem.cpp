@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/FrameBoosterData.h"
@@ -103,14 +104,17 @@ void MatchDetectionSystem::Detect() {
   if (_chunkOf.size() != _cellSlots.size()) _chunkOf.assign(_cellSlots.size(), 0);
   _matchData->Chunks.clear();
   const std::uint32_t plans = _plansMade;
+  _squaresMayForm = true;
   if (followed && _lastDetection) {
     MarkChangedChunks();
     FindChangedChunks();
   } else {
+    // With the masks, this step's first pass has set every region cell's key in them, unless the walk plans the
+    // pass again.
+    _squaresMayForm = !(_maskPass && _regionClosed) || _startMasks.Starts(_spreadMask.data());
     ClearItemStacksMatchingData();
     FindChunks();
-    // The next detection's marking starts from the joins of this one.
-    if (_maskPass) _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
+    if (plans != _plansMade) _squaresMayForm = true;
   }
   ForgetChanges();
   RecordChunks();
@@ -118,7 +122,7 @@ void MatchDetectionSystem::Detect() {
   // A walk that planned the first pass again (the region list was refilled in place) is not followed on.
   if (followed && plans == _plansMade) {
     _lastDetection = start;
-    KeepChunksToWalkAgain();
+    if (!_maskPass) KeepChunksToWalkAgain();
   } else {
     _lastDetection.reset();
   }
@@ -129,7 +133,7 @@ void MatchDetectionSystem::Detect() {
   _rewalk.clear();
   for (std::uint32_t id : _recorded) {
     const Chunk& chunk = _chunks[id];
-    if (chunk.cells.size() < 3) continue;
+    if (!chunk.patterned) continue;
     for (std::uint32_t cell : chunk.cells)
       if (const std::int32_t at = _passCellOf[cell]; at >= 0) _rewalk.push_back(static_cast<std::uint32_t>(at));
   }
@@ -161,22 +165,11 @@ bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
 void MatchDetectionSystem::MarkChangedChunks() {
   _walked.assign((_passCells.size() + 63) / 64, 0);
   if (_maskPass) {
-    // The masks hold every region cell's key as of this step's first pass; the joins of the last detection's
-    // cells are kept from then.
-    std::fill(_spreadMask.begin(), _spreadMask.end(), 0);
-    std::fill(_changedMask.begin(), _changedMask.end(), 0);
-    auto set = [this](std::vector<std::uint64_t>& mask, std::uint32_t i) {
-      mask[_passBits[i] >> 6] |= std::uint64_t{1} << (_passBits[i] & 63);
-    };
-    ForEachBit(_changedSinceDetection, [&](std::uint32_t i) { set(_changedMask, i); });
-    for (std::size_t w = 0; w < _spreadMask.size(); ++w) _spreadMask[w] = _changedMask[w];
-    for (std::uint32_t i : _rewalk) set(_spreadMask, i);
-    std::swap(_joinsRight, _lastJoinsRight);
-    std::swap(_joinsTop, _lastJoinsTop);
+    // Only a chunk with a cell that starts a pattern among the fully free stacks can make one: the masks hold
+    // this step's keys, and the marking spreads from those cells through the joins of every region cell's key
+    // to the whole of their chunks.
+    _squaresMayForm = _startMasks.Starts(_spreadMask.data());
     _keyMasks.Joins(_joinsRight.data(), _joinsTop.data());
-    // A changed cell may have split the chunk it was in: the cells it joined then start what is left of it.
-    _keyMasks.AddJoinedNeighbours(_changedMask.data(), _lastJoinsRight.data(), _lastJoinsTop.data(),
-                                  _spreadMask.data());
     _keyMasks.Grow(_spreadMask.data(), _joinsRight.data(), _joinsTop.data());
     for (std::size_t w = 0; w < _spreadMask.size(); ++w)
       for (std::uint64_t word = _spreadMask[w]; word != 0; word &= word - 1) {
@@ -303,7 +296,6 @@ bool MatchDetectionSystem::MayMakePattern() {
       if (tested[i] == number) return;
       tested[i] = number;
       if (revisions[i]->Value() <= since) return;
-      ListAsChanged(i);
       changed = PassMaskedCell(i) || changed;
     };
     if (!ListedPassCells(pass)) {
@@ -367,7 +359,7 @@ bool MatchDetectionSystem::MayMakePattern() {
     } else {
       for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
     }
-    if (_lastDetection)
+    if (_lastDetection && !_maskPass)
       for (std::uint32_t i = 0; i < count; ++i)
         if (revisions[i]->Value() > *_lastDetection) ListAsChanged(i);
     _starter.reset();
@@ -419,7 +411,7 @@ bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
   const std::uint8_t key = KeyOf(at);
   const std::uint32_t bit = _passBits[passCell];
   if (std::uint8_t& held = _maskedKeys[at]; held != key) {
-    _keyMasks.MoveBit(bit, held, key);
+    _keyMasks.SetBit(bit, key);
     held = key;
   }
   // A cell that matches nothing is left out whatever its locks.
@@ -428,7 +420,7 @@ bool MatchDetectionSystem::PassMaskedCell(std::uint32_t passCell) {
     if (const ItemStack* stack = cell.slot->CurrentItemStack.get(); stack && stack->IsFullyFree()) freeKey = key;
   std::uint8_t& held = _freeKeys[at];
   if (held == freeKey) return false;
-  _startMasks.MoveBit(bit, held, freeKey);
+  _startMasks.SetBit(bit, freeKey);
   held = freeKey;
   return true;
 }
@@ -495,9 +487,6 @@ void MatchDetectionSystem::PlanFirstPass() {
   _spreadMask.assign(_regionMask.size(), 0);
   _joinsRight.assign(_regionMask.size(), 0);
   _joinsTop.assign(_regionMask.size(), 0);
-  _lastJoinsRight.assign(_regionMask.size(), 0);
-  _lastJoinsTop.assign(_regionMask.size(), 0);
-  _changedMask.assign(_regionMask.size(), 0);
   _passBits.clear();
   _passCellOfBit.assign(_regionMask.size() * 64, 0);
   for (std::uint32_t i = 0; i < _passCells.size() && _maskPass; ++i) {
@@ -671,6 +660,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
   const std::uint32_t id = NewChunk();
   const std::uint32_t mark = id + 1;
   Chunk& chunk = _chunks[id];
+  chunk.longestRun = count;
   const Side mirror = side == Side::Top ? Side::Bottom : Side::Left;
   // Where the two sides stand in a map of counts as a clear leaves it (Top, Right, Left, Bottom).
   const std::size_t sideAt = side == Side::Top ? 0 : 1, mirrorAt = side == Side::Top ? 3 : 2;
@@ -694,6 +684,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
         chunk.cells.push_back(member);
       }
       locked = locked || joined.locked;
+      chunk.longestRun = std::max(chunk.longestRun, joined.longestRun);
       joined.cells.clear();
       if (joined.recorded) {
         joined.recorded = false;
@@ -732,8 +723,14 @@ void MatchDetectionSystem::FindMatchPatterns() {
   for (std::uint32_t id : _recorded) {
     const MatchData::Chunk& stacks = _chunks[id].stacks;
     if (stacks.size() < 3) continue;
+    // In a closed region every stack of a chunk was cleared before its runs wrote their counts; beyond a region's
+    // edge a stack may still hold counts of an earlier detection.
+    const std::int32_t longestRun =
+        _regionClosed ? _chunks[id].longestRun : std::numeric_limits<std::int32_t>::max();
     // Stacks of the chunk outside its one pattern are left alone this frame.
-    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(stacks)) {
+    if (std::shared_ptr<Pattern> pattern =
+            _matchPatternHandler->GetChunkMatchPattern(stacks, longestRun, _squaresMayForm)) {
+      _chunks[id].patterned = true;
       FixPatternKeyNode(*pattern);
       _matchData->CreatedMatches.push_back(std::move(pattern));
     }
@@ -778,6 +775,7 @@ std::uint32_t MatchDetectionSystem::NewChunk() {
   chunk.cells.clear();
   chunk.locked = false;
   chunk.recorded = false;
+  chunk.patterned = false;
   return _chunksUsed++;
 }
 

@@ -33,20 +33,21 @@
 // Where every region cell's Right and Top neighbours are the cells beside it on the board, the first pass keeps
 // its keys in bit masks instead (see MatchStartMasks), which answer for the whole region at once, and keeps
 // there too every region cell's key whether its stack is fully free or not: the detection spreads its marking
-// of changed chunks through those masks, and starts no run towards a neighbour its cell cannot join. The
-// changed cells a first pass finds are also listed for the next detection, which so reads no revision of its
-// own. Such a first pass reads only the cells the board lists as changed since the last one (see BoardRevision:
-// the board's list, and the one gravity took from it when it took one since), and the revision of every cell
-// only when the lists may have missed a change.
+// of chunks through those masks, and starts no run towards a neighbour its cell cannot join. Such a first pass
+// reads only the cells the board lists as changed since the last one (see BoardRevision: the board's list, and
+// the one gravity took from it when it took one since), and the revision of every cell only when the lists may
+// have missed a change.
 //
-// After a first detection, the next walks only the chunks that may have changed: those with a cell changed
-// since, or beside one (with the masks: beside one and joined to it at the last detection, as only such a
-// chunk can have lost the cell), and those of three or more stacks the last detection recorded (which may have
-// made a pattern). Every other chunk stands as it stood, with its cells and their joins unchanged, and so
-// again makes no pattern. A chunk's place in the list, and so the order of the patterns,
-// follows only from the walk over its own cells, which goes in the order of the full walk: the chunks walked
-// come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
-// earlier detection, which only a detection that walks them reads, after clearing it.
+// After a first detection, the next walks only some of the chunks. With the masks: those with a cell that
+// starts a pattern among the fully free stacks, as only those can make one (every shape holds a line of three
+// or three sides of a square, among stacks all fully free in a recorded chunk). Without them: the chunks that
+// may have changed, those with a cell changed since or beside one, and those that made a pattern at the last
+// detection (which makes it again while its cells stand); every other chunk stands as it stood, with its cells
+// and their joins unchanged, and so again makes no pattern. Either way a pattern search reads only the chunk's
+// own stacks, their counts and the cells beside them in the chunk. A chunk's place in the list, and so the order
+// of the patterns, follows only from the walk over its own cells, which goes in the order of the full walk: the
+// chunks walked come in the order the full walk gives them. The stacks of the chunks left alone keep the
+// matching data of an earlier detection, which only a detection that walks them reads, after clearing it.
 #pragma once
 #include <algorithm>
 #include <bit>
@@ -155,11 +156,11 @@ class MatchDetectionSystem : public GameplaySystem {
   bool FindWhetherReadsOnlyTrackedCells();
   void ClearItemStacksMatchingData();
   void FindChunks();
-  // Marks in _walked the first pass's cells of every chunk that may differ from the last detection's: the cells
-  // changed since (_changedSinceDetection) and those of _rewalk, those linked to them, and everything joined to
-  // either.
+  // Marks in _walked the first pass's cells of every chunk that may make a pattern. With the masks: the cells
+  // that start one and everything joined to them. Without: the cells changed since the last detection
+  // (_changedSinceDetection) and those of _rewalk, those linked to them, and everything joined to either.
   void MarkChangedChunks();
-  // Keeps in _rewalk the cells of the recorded chunks of three or more.
+  // Keeps in _rewalk the cells of the chunks that made a pattern.
   void KeepChunksToWalkAgain();
   // FindChunks over the marked cells only, in the same order.
   void FindChangedChunks();
@@ -208,12 +209,15 @@ class MatchDetectionSystem : public GameplaySystem {
   UserActionData* _userActionData = nullptr;
   FrameBoosterData* _frameBoosterData = nullptr;
   // A chunk of the detection under way: its cells in the order their stacks joined it (emptied once another
-  // chunk takes them in), whether one of its stacks is not fully free, and its stacks once recorded.
+  // chunk takes them in), whether one of its stacks is not fully free, its stacks once recorded, whether it
+  // made a pattern, and the most stacks following a stack in any of its runs.
   struct Chunk {
     std::vector<std::uint32_t> cells;
     MatchData::Chunk stacks;
     bool locked = false;
     bool recorded = false;
+    bool patterned = false;
+    std::int32_t longestRun = 0;
   };
   // Every chunk made so far; the first _chunksUsed belong to the detection under way.
   std::vector<Chunk> _chunks;
@@ -224,6 +228,8 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint32_t> _chunkOf;
   // Whether the runs walk only first-pass cells, whose _freeKeys tell this step's fully free stacks.
   bool _freeKeysHold = false;
+  // False when the detection under way knows that no fully free stacks stand in a square joined on three sides.
+  bool _squaresMayForm = true;
   // The board revision at the start of the last detection, when it made no pattern and read only tracked
   // cells.
   std::optional<std::uint64_t> _quietRevision;
@@ -261,7 +267,7 @@ class MatchDetectionSystem : public GameplaySystem {
   MatchStartMasks _startMasks;
   bool _masksStartPattern = false;
   // With the masks, the first pass also keeps every region cell's key (fully free or not) in masks of their
-  // own, which the marking of changed chunks spreads through: per board cell, the key they hold for it; the
+  // own, which the marking of chunks spreads through: per board cell, the key they hold for it; the
   // region's cells; per first-pass cell its bit and per bit its first-pass cell; and the marks being spread.
   MatchStartMasks _keyMasks;
   std::vector<std::uint8_t> _maskedKeys;
@@ -270,13 +276,9 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint32_t> _passCellOfBit;
   std::vector<std::uint64_t> _spreadMask;
   // The cells that may join their Right neighbour, and their Top one, in a detection with the masks: a run
-  // from any other cell that way ends where it starts. Kept until the next detection, whose marking reads them
-  // (as _lastJoinsRight and _lastJoinsTop) beside its own; and the changed cells it marks from.
+  // from any other cell that way ends where it starts.
   std::vector<std::uint64_t> _joinsRight;
   std::vector<std::uint64_t> _joinsTop;
-  std::vector<std::uint64_t> _lastJoinsRight;
-  std::vector<std::uint64_t> _lastJoinsTop;
-  std::vector<std::uint64_t> _changedMask;
   // How many times the first pass was planned.
   std::uint32_t _plansMade = 0;
   // The first pass of a cell with the masks: its key in both (its first-pass key in _freeKeys too), and whether
@@ -288,7 +290,7 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint8_t> _keys;
   std::vector<std::uint64_t> _keyRevisions;
   // The board's count at the start of the last detection, when it read only tracked cells and walked a closed
-  // region; and the cells it found in chunks of three or more, as first-pass cells.
+  // region; and, without the masks, the cells of its chunks that made a pattern, as first-pass cells.
   std::optional<std::uint64_t> _lastDetection;
   std::vector<std::uint32_t> _rewalk;
   // Per board cell, its index among the first pass's cells, or -1.
@@ -311,8 +313,8 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint64_t> _walked;
   std::vector<std::uint32_t> _toSpread;
   bool IsWalked(std::uint32_t i) const { return ((_walked[i >> 6] >> (i & 63)) & 1) != 0; }
-  // The first-pass cells changed since the last detection (while _lastDetection holds), one bit each, as the
-  // first passes found them.
+  // Without the masks, the first-pass cells changed since the last detection (while _lastDetection holds), one
+  // bit each, as the first passes found them.
   std::vector<std::uint64_t> _changedSinceDetection;
   void ListAsChanged(std::uint32_t i) { _changedSinceDetection[i >> 6] |= std::uint64_t{1} << (i & 63); }
   void ForgetChanges() { std::fill(_changedSinceDetection.begin(), _changedSinceDetection.end(), 0); }

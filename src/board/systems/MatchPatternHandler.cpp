@@ -115,6 +115,36 @@ constexpr auto LeastCounts = [] {
   return least;
 }();
 
+// The least that the counts of two opposite sides of the tested stack hold together in any shape of the kind:
+// a chunk whose runs are all shorter makes none of them.
+constexpr std::int32_t LeastRun(const Shape& shape) {
+  std::array<std::int32_t, 4> least{};
+  for (const Requirement& condition : shape.conditions)
+    if (condition.at.count == 0) {
+      const auto turn = static_cast<std::size_t>(condition.side / 2);
+      least[turn] = std::max(least[turn], condition.minimum);
+    }
+  return std::max(least[0] + least[2], least[1] + least[3]);
+}
+
+constexpr auto LeastRuns = [] {
+  std::array<std::int32_t, EnumTraits<PatternType>::Max + 1> least{};
+  for (std::int32_t kind = 0; kind <= EnumTraits<PatternType>::Max; ++kind) {
+    std::int32_t fewest = -1;
+    for (const Shape& shape : Shapes)
+      if (static_cast<std::int32_t>(shape.kind) == kind && (fewest < 0 || LeastRun(shape) < fewest))
+        fewest = LeastRun(shape);
+    least[static_cast<std::size_t>(kind)] = fewest < 0 ? 0 : fewest;
+  }
+  return least;
+}();
+static_assert(LeastRuns[static_cast<std::size_t>(PatternType::Rainbow)] == 4 &&
+                  LeastRuns[static_cast<std::size_t>(PatternType::Rocket)] == 3 &&
+                  LeastRuns[static_cast<std::size_t>(PatternType::Bomb)] == 2 &&
+                  LeastRuns[static_cast<std::size_t>(PatternType::Simple)] == 2 &&
+                  LeastRuns[static_cast<std::size_t>(PatternType::PaperPlane)] == 1,
+              "the runs each kind asks for");
+
 // SideUtil::RotateSide, worked out here: the searches turn sides at every test.
 constexpr Side Turned(Side side, Turn turn) {
   constexpr auto count = static_cast<std::int32_t>(SideUtil::AllSides.size());
@@ -191,18 +221,25 @@ bool Contains(const Pattern::ItemStackList& stacks, const ItemStack* stack) {
 
 }  // namespace
 
-std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<ItemStack* const> chunk) {
+std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(std::span<ItemStack* const> chunk,
+                                                                   std::int32_t longestRun, bool maySquare) {
   const std::size_t n = chunk.size();
   if (n <= 2) return nullptr;
+  auto lookFor = [&](PatternType kind) -> std::shared_ptr<Pattern> {
+    if (longestRun < LeastRuns[static_cast<std::size_t>(kind)]) return nullptr;
+    return LookForPatternTypeInChunk(chunk, kind);
+  };
   if (n >= 5) {
-    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Rainbow)) return pattern;
-    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Bomb)) return pattern;
+    if (auto pattern = lookFor(PatternType::Rainbow)) return pattern;
+    if (auto pattern = lookFor(PatternType::Bomb)) return pattern;
   }
   if (n >= 4) {
-    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Rocket)) return pattern;
-    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::PaperPlane)) return pattern;
+    if (auto pattern = lookFor(PatternType::Rocket)) return pattern;
+    // The paper plane is a square joined on its bottom, left and top sides.
+    if (maySquare)
+      if (auto pattern = lookFor(PatternType::PaperPlane)) return pattern;
   }
-  return LookForPatternTypeInChunk(chunk, PatternType::Simple);
+  return lookFor(PatternType::Simple);
 }
 
 std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(std::span<ItemStack* const> chunk,

@@ -5,6 +5,8 @@
 // table (see the source), read from the stacks' matching counts that match detection wrote this frame.
 // One instance per level; between calls it keeps only its patterns for reuse.
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
@@ -28,7 +30,14 @@ class MatchPatternHandler {
   void Initialize() {}
 
   // The chunk's pattern, or none (always none for two stacks or fewer).
-  std::shared_ptr<Pattern> GetChunkMatchPattern(std::span<ItemStack* const> chunk);
+  std::shared_ptr<Pattern> GetChunkMatchPattern(std::span<ItemStack* const> chunk) {
+    return GetChunkMatchPattern(chunk, std::numeric_limits<std::int32_t>::max(), true);
+  }
+  // The same, for a chunk none of whose stacks holds more than `longestRun` in the counts of two opposite sides
+  // together, and that holds no two-by-two square of stacks joined on three sides unless `maySquare`: a kind
+  // whose every shape asks for more is not looked for.
+  std::shared_ptr<Pattern> GetChunkMatchPattern(std::span<ItemStack* const> chunk, std::int32_t longestRun,
+                                                bool maySquare);
   std::shared_ptr<Pattern> LookForPatternTypeInChunk(std::span<ItemStack* const> chunk, PatternType patternType);
   // None for a missing stack or one off the board.
   std::shared_ptr<Pattern> LookForPatternTypeInItemStackMatchingAdjacents(ItemStack* itemStack,

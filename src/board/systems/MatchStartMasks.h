@@ -9,13 +9,19 @@
 // of the square above and right of it join.
 //
 // A mask holds one bit per cell, in rows of the board's width plus one bit that stays clear, so that no line
-// runs on into the next row. Setting a key costs two bit writes; the answer reads every mask once.
+// runs on into the next row. The keys are kept one byte per bit, so setting one is a single write; the joins
+// (the cells that join their Right neighbour, and those that join their Top one) are worked out when asked,
+// sixteen cells at a time.
 #pragma once
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tilvane::board {
 
@@ -30,34 +36,32 @@ class MatchStartMasks {
     _words = (_row * height + 63) / 64;
     _width = width;
     if (_words == 0 || _words > MaxWords) return false;
-    _keys.assign(std::size_t{256} * _words, 0);
-    _any.assign(_words, 0);
-    _highestKey = FirstColour;
+    _groups = (_row * height + 15) / 16;
+    // Past the last bit, the keys a Top neighbour or a group of sixteen reads: all NotMatching.
+    _keys.assign(std::size_t{_words} * 64 + _row + 16, NotMatching);
+    _startsKnown = false;
     return true;
   }
   // Every cell NotMatching.
   void Clear() {
-    std::fill(_keys.begin(), _keys.end(), 0);
-    std::fill(_any.begin(), _any.end(), 0);
+    std::fill(_keys.begin(), _keys.end(), NotMatching);
+    _startsKnown = false;
   }
   std::uint32_t Words() const { return _words; }
   // The bit of a cell (row times the width plus column) in a mask.
   std::uint32_t BitOf(std::uint32_t cell) const { return (cell / _width) * _row + cell % _width; }
 
-  // The cell moves from key `from` to key `to`.
-  void Move(std::uint32_t cell, std::uint8_t from, std::uint8_t to) { MoveBit(BitOf(cell), from, to); }
+  // The cell's key becomes `key`.
+  void Set(std::uint32_t cell, std::uint8_t key) { SetBit(BitOf(cell), key); }
   // The same, for the cell of the bit.
-  void MoveBit(std::uint32_t bit, std::uint8_t from, std::uint8_t to) {
-    const std::uint32_t word = bit >> 6;
-    const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-    if (from != NotMatching) _keys[from * _words + word] &= ~mask;
-    if (to != NotMatching) {
-      _keys[to * _words + word] |= mask;
-      _any[word] |= mask;
-      _highestKey = std::max(_highestKey, to);
-    } else {
-      _any[word] &= ~mask;
-    }
+  void SetBit(std::uint32_t bit, std::uint8_t key) {
+    _keys[bit] = key;
+    _startsKnown = false;
+  }
+  // Whether two neighbours' keys join.
+  [[gnu::always_inline]] static bool DoJoin(std::uint8_t a, std::uint8_t b) {
+    const bool colour = a == b && a >= FirstColour;
+    return (a != NotMatching) & (b != NotMatching) & ((a == Composite) | (b == Composite) | colour);
   }
 
   // Writes to `right` and `top` (masks of Words() words) the cells that join their Right neighbour, and their
@@ -86,25 +90,16 @@ class MatchStartMasks {
       for (std::size_t w = 0; w < N; ++w) cells[w] = marked[w];
     });
   }
-  // Adds to `out` the cells beside a cell of `cells` that join it, as `right` and `top` tell.
-  void AddJoinedNeighbours(const std::uint64_t* cells, const std::uint64_t* right, const std::uint64_t* top,
-                           std::uint64_t* out) const {
-    OfWords([&]<std::size_t N>() {
-      const Mask<N> from = Load<N>(cells), r = Load<N>(right), t = Load<N>(top);
-      Mask<N> fromRight, fromTop;
-      for (std::size_t w = 0; w < N; ++w) {
-        fromRight[w] = from[w] & r[w];
-        fromTop[w] = from[w] & t[w];
-      }
-      const Mask<N> a = Before(fromRight, 1), b = After(from, 1), c = Before(fromTop, _row), d = After(from, _row);
-      for (std::size_t w = 0; w < N; ++w) out[w] |= a[w] | (r[w] & b[w]) | c[w] | (t[w] & d[w]);
-    });
+  bool AnyCellStartsPattern() {
+    KnowStarts();
+    return _anyStart;
   }
-
-  bool AnyCellStartsPattern() const {
-    bool found = false;
-    OfWords([&]<std::size_t N>() { found = AnyCellStartsPattern<N>(); });
-    return found;
+  // Writes to `cells` (a mask of Words() words) the cells that start a pattern; true when one of them starts a
+  // square.
+  bool Starts(std::uint64_t* cells) {
+    KnowStarts();
+    std::copy(_starts.begin(), _starts.begin() + _words, cells);
+    return _anySquare;
   }
 
  private:
@@ -173,26 +168,41 @@ class MatchStartMasks {
   // The cells that join their Right neighbour, and their Top one.
   template <std::size_t N>
   void Joins(Mask<N>& right, Mask<N>& top) const {
-    const Mask<N> any = Load<N>(_any.data());
-    const Mask<N> composite = Load<N>(&_keys[Composite * _words]);
-    // A stack of several pieces joins any neighbour; a piece joins one of its own colour.
-    const Mask<N> anyRight = After(any, 1), anyTop = After(any, _row);
-    const Mask<N> compositeRight = After(composite, 1), compositeTop = After(composite, _row);
-    for (std::size_t w = 0; w < N; ++w) {
-      right[w] = (composite[w] & anyRight[w]) | (any[w] & compositeRight[w]);
-      top[w] = (composite[w] & anyTop[w]) | (any[w] & compositeTop[w]);
+    const std::uint8_t* const keys = _keys.data();
+#if defined(__SSE2__)
+    const __m128i none = _mm_setzero_si128(), composite = _mm_set1_epi8(static_cast<char>(Composite));
+    const __m128i firstColour = _mm_set1_epi8(static_cast<char>(FirstColour));
+    auto load = [keys](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + at)); };
+    right = {};
+    top = {};
+    // Only the groups that hold a cell; the bits past them stay clear.
+    for (std::size_t group = 0; group < _groups; ++group) {
+      const std::size_t at = group * 16;
+      const __m128i key = load(at);
+      const __m128i noKey = _mm_cmpeq_epi8(key, none), isComposite = _mm_cmpeq_epi8(key, composite);
+      // Unsigned: a colour is FirstColour or more.
+      const __m128i isColour = _mm_cmpeq_epi8(_mm_max_epu8(key, firstColour), key);
+      auto joins = [&](__m128i other) {
+        const __m128i sameColour = _mm_and_si128(_mm_cmpeq_epi8(key, other), isColour);
+        const __m128i withComposite = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(other, none), isComposite),
+                                                   _mm_andnot_si128(noKey, _mm_cmpeq_epi8(other, composite)));
+        return static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(sameColour, withComposite))))
+               << (at % 64);
+      };
+      right[at / 64] |= joins(load(at + 1));
+      top[at / 64] |= joins(load(at + _row));
     }
-    for (std::uint32_t key = FirstColour; key <= _highestKey; ++key) {
-      const Mask<N> colour = Load<N>(&_keys[key * _words]);
-      std::uint64_t present = 0;
-      for (std::size_t w = 0; w < N; ++w) present |= colour[w];
-      if (present == 0) continue;
-      const Mask<N> colourRight = After(colour, 1), colourTop = After(colour, _row);
-      for (std::size_t w = 0; w < N; ++w) {
-        right[w] |= colour[w] & colourRight[w];
-        top[w] |= colour[w] & colourTop[w];
+#else
+    for (std::size_t w = 0; w < N; ++w) {
+      right[w] = top[w] = 0;
+      for (std::size_t bit = 0; bit < 64; ++bit) {
+        const std::size_t at = w * 64 + bit;
+        right[w] |= std::uint64_t{DoJoin(keys[at], keys[at + 1])} << bit;
+        top[w] |= std::uint64_t{DoJoin(keys[at], keys[at + _row])} << bit;
       }
     }
+#endif
   }
 
   template <std::size_t N>
@@ -229,29 +239,54 @@ class MatchStartMasks {
     }
   }
 
+  // Works out the starts, unless known since the last key was set.
+  void KnowStarts() {
+    if (_startsKnown) return;
+    OfWords([&]<std::size_t N>() {
+      Mask<N> squares;
+      const Mask<N> starts = Starts<N>(&squares);
+      std::uint64_t any = 0, anySquare = 0;
+      for (std::size_t w = 0; w < N; ++w) {
+        _starts[w] = starts[w];
+        any |= starts[w];
+        anySquare |= squares[w];
+      }
+      _anyStart = any != 0;
+      _anySquare = anySquare != 0;
+    });
+    _startsKnown = true;
+  }
+
+  // The cells that start a pattern, and in `squares` those that start a square.
   template <std::size_t N>
-  bool AnyCellStartsPattern() const {
+  Mask<N> Starts(Mask<N>* squares = nullptr) const {
     Mask<N> right, top;
     Joins(right, top);
     const Mask<N> rightOfRight = After(right, 1), topOfTop = After(top, _row);
     const Mask<N> rightOfTop = After(right, _row), topOfRight = After(top, 1);
-    std::uint64_t found = 0;
+    Mask<N> found;
     for (std::size_t w = 0; w < N; ++w) {
       const std::uint64_t lines = (right[w] & rightOfRight[w]) | (top[w] & topOfTop[w]);
-      const std::uint64_t squares = (right[w] & top[w] & (rightOfTop[w] | topOfRight[w])) |
-                                    (rightOfTop[w] & topOfRight[w] & (right[w] | top[w]));
-      found |= lines | squares;
+      const std::uint64_t square = (right[w] & top[w] & (rightOfTop[w] | topOfRight[w])) |
+                                   (rightOfTop[w] & topOfRight[w] & (right[w] | top[w]));
+      found[w] = lines | square;
+      if (squares) (*squares)[w] = square;
     }
-    return found != 0;
+    return found;
   }
 
   std::uint32_t _width = 1;
   std::uint32_t _row = 0;
   std::uint32_t _words = 0;
-  // Per key, its cells ([key * _words] on); and the cells of any key but NotMatching.
-  std::vector<std::uint64_t> _keys;
-  std::vector<std::uint64_t> _any;
-  std::uint8_t _highestKey = FirstColour;
+  // Groups of sixteen bits that hold a cell.
+  std::size_t _groups = 0;
+  // Per bit, the cell's key; NotMatching for the clear bits and past the last one.
+  std::vector<std::uint8_t> _keys;
+  // The cells that start a pattern, and whether any does and any starts a square, while known.
+  std::array<std::uint64_t, MaxWords> _starts{};
+  bool _anyStart = false;
+  bool _anySquare = false;
+  bool _startsKnown = false;
 };
 
 }  // namespace tilvane::board

@@ -394,62 +394,65 @@ void Make(MatchTestBoard& board, const RandomChange& change, const ItemModel& ad
   }
 }
 
-TEST_F(MatchDetectionTest, DetectingOnlyAroundTheChangedCellsFindsThePatternsOfAWholeDetectionInTheirOrder) {
-  // The same random boards and changes on two boards: one detects as the game does, walking again only what may
-  // have changed since a detection without pattern; the other is reset before every frame, so walks everything.
+TEST_F(MatchDetectionTest, DetectingOnlyTheChunksThatMayMakeAPatternFindsThePatternsOfAWholeDetectionInTheirOrder) {
+  // The same random boards and changes on two boards: one detects as the game does, walking again only the chunks
+  // that may make a pattern (with the masks: those holding a start of one; without: those that may have changed
+  // since a detection without pattern); the other is reset before every frame, so walks everything.
   // Many stacks are falling, which keeps their chunks from making a pattern: then the board waits, and changes.
   // Every third frame another reader takes the board's list of changed cells, once or twice, as gravity would.
-  constexpr std::int32_t Size = 8;
+  // The large board is too large for the detection's bit masks, and takes its cell-by-cell path.
   constexpr BeadColor Colours[] = {BeadColor::Blue, BeadColor::Red, BeadColor::Green, BeadColor::Yellow};
   int patterns = 0, quietFrames = 0;
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-    std::mt19937 random(seed);
-    auto draw = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
-    std::vector<std::string> texts(Size);
-    for (std::string& row : texts)
-      for (std::int32_t x = 0; x < Size; ++x) row += draw(12) == 0 ? (draw(2) ? ' ' : '.') : "brgy"[draw(4)];
-    const std::vector<std::string_view> rows(texts.begin(), texts.end());
-    MatchTestBoard walkingChanges(rows), walkingAll(rows);
-    ItemModel addOn = test::Plain(ItemType::Ice, 1, 20);
-    addOn.isItemAddOn = true;
-    const ItemModel& changesAddOn = walkingChanges.OwnItemModel(addOn);
-    const ItemModel& allAddOn = walkingAll.OwnItemModel(addOn);
-    std::vector<Int2> cells;
-    for (std::int32_t y = 0; y < Size; ++y)
-      for (std::int32_t x = 0; x < Size; ++x)
-        if (rows[static_cast<std::size_t>(Size - 1 - y)][static_cast<std::size_t>(x)] != ' ') cells.push_back({x, y});
-    auto make = [&](const RandomChange& change) {
-      Make(walkingChanges, change, changesAddOn);
-      Make(walkingAll, change, allAddOn);
-    };
-    for (Int2 cell : cells)
-      if (draw(3) == 0) make({1, cell, BeadColor::None});
-    std::vector<std::uint32_t> taken;
-    for (int frame = 0; frame < 40; ++frame) {
-      const int changes = draw(4);
-      for (int i = 0; i < changes; ++i) {
-        const int roll = draw(20);
-        make({roll < 8 ? 0 : roll < 14 ? 1 : roll < 16 ? 2 : roll < 19 ? 3 : 4,
-              cells[static_cast<std::size_t>(draw(static_cast<int>(cells.size())))], Colours[draw(4)]});
-      }
-      if (frame % 3 == 2)
-        for (int take = 0; take <= frame % 2; ++take) walkingChanges.Slots().Revision().TakeChangedCells(taken);
-      walkingAll.System<MatchDetectionSystem>().Reset();
-      const MatchData& all = walkingAll.Detect();
-      const std::string expected = Describe(all);
-      ASSERT_EQ(Describe(walkingChanges.Detect()), expected) << "seed " << seed << ", frame " << frame;
-      patterns += static_cast<int>(all.CreatedMatches.size());
-      quietFrames += all.CreatedMatches.empty() ? 1 : 0;
-      // The matched pieces are replaced by new ones, as the hits and the refill would.
-      std::vector<Int2> matched;
-      for (const auto& pattern : all.CreatedMatches)
-        for (Int2 cell : PiecesOf(*pattern)) matched.push_back(cell);
-      walkingAll.EndFrame();
-      walkingChanges.EndFrame();
-      for (Int2 cell : matched) {
-        const BeadColor colour = Colours[draw(4)];
-        walkingAll.Put(walkingAll.SlotAt(cell), walkingAll.Bead(colour));
-        walkingChanges.Put(walkingChanges.SlotAt(cell), walkingChanges.Bead(colour));
+  for (const auto& [Size, seeds] : {std::pair{8, 200u}, std::pair{23, 12u}}) {
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+      std::mt19937 random(seed);
+      auto draw = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+      std::vector<std::string> texts(Size);
+      for (std::string& row : texts)
+        for (std::int32_t x = 0; x < Size; ++x) row += draw(12) == 0 ? (draw(2) ? ' ' : '.') : "brgy"[draw(4)];
+      const std::vector<std::string_view> rows(texts.begin(), texts.end());
+      MatchTestBoard walkingChanges(rows), walkingAll(rows);
+      ItemModel addOn = test::Plain(ItemType::Ice, 1, 20);
+      addOn.isItemAddOn = true;
+      const ItemModel& changesAddOn = walkingChanges.OwnItemModel(addOn);
+      const ItemModel& allAddOn = walkingAll.OwnItemModel(addOn);
+      std::vector<Int2> cells;
+      for (std::int32_t y = 0; y < Size; ++y)
+        for (std::int32_t x = 0; x < Size; ++x)
+          if (rows[static_cast<std::size_t>(Size - 1 - y)][static_cast<std::size_t>(x)] != ' ') cells.push_back({x, y});
+      auto make = [&](const RandomChange& change) {
+        Make(walkingChanges, change, changesAddOn);
+        Make(walkingAll, change, allAddOn);
+      };
+      for (Int2 cell : cells)
+        if (draw(3) == 0) make({1, cell, BeadColor::None});
+      std::vector<std::uint32_t> taken;
+      for (int frame = 0; frame < 40; ++frame) {
+        const int changes = draw(4);
+        for (int i = 0; i < changes; ++i) {
+          const int roll = draw(20);
+          make({roll < 8 ? 0 : roll < 14 ? 1 : roll < 16 ? 2 : roll < 19 ? 3 : 4,
+                cells[static_cast<std::size_t>(draw(static_cast<int>(cells.size())))], Colours[draw(4)]});
+        }
+        if (frame % 3 == 2)
+          for (int take = 0; take <= frame % 2; ++take) walkingChanges.Slots().Revision().TakeChangedCells(taken);
+        walkingAll.System<MatchDetectionSystem>().Reset();
+        const MatchData& all = walkingAll.Detect();
+        const std::string expected = Describe(all);
+        ASSERT_EQ(Describe(walkingChanges.Detect()), expected) << "seed " << seed << ", frame " << frame;
+        patterns += static_cast<int>(all.CreatedMatches.size());
+        quietFrames += all.CreatedMatches.empty() ? 1 : 0;
+        // The matched pieces are replaced by new ones, as the hits and the refill would.
+        std::vector<Int2> matched;
+        for (const auto& pattern : all.CreatedMatches)
+          for (Int2 cell : PiecesOf(*pattern)) matched.push_back(cell);
+        walkingAll.EndFrame();
+        walkingChanges.EndFrame();
+        for (Int2 cell : matched) {
+          const BeadColor colour = Colours[draw(4)];
+          walkingAll.Put(walkingAll.SlotAt(cell), walkingAll.Bead(colour));
+          walkingChanges.Put(walkingChanges.SlotAt(cell), walkingChanges.Bead(colour));
+        }
       }
     }
   }

@@ -19,22 +19,35 @@ bool Joins(std::uint8_t a, std::uint8_t b) {
   return a == b && a >= MatchStartMasks::FirstColour;
 }
 
-// The question asked cell by cell, with the neighbours looked up on the board.
+std::uint8_t KeyAt(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                   std::uint32_t y) {
+  return x < width && y < height ? keys[y * width + x] : std::uint8_t{MatchStartMasks::NotMatching};
+}
+
+// Three sides of the square above and right of the cell join.
+bool StartsSquare(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                  std::uint32_t y) {
+  auto key = [&](std::uint32_t atX, std::uint32_t atY) { return KeyAt(keys, width, height, atX, atY); };
+  return int{Joins(key(x, y), key(x + 1, y))} + int{Joins(key(x, y), key(x, y + 1))} +
+             int{Joins(key(x, y + 1), key(x + 1, y + 1))} + int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
+         3;
+}
+
+// The question asked of one cell, with the neighbours looked up on the board.
+bool StartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height, std::uint32_t x,
+                   std::uint32_t y) {
+  auto key = [&](std::uint32_t atX, std::uint32_t atY) { return KeyAt(keys, width, height, atX, atY); };
+  const bool right = Joins(key(x, y), key(x + 1, y));
+  const bool top = Joins(key(x, y), key(x, y + 1));
+  if (right && Joins(key(x + 1, y), key(x + 2, y))) return true;
+  if (top && Joins(key(x, y + 1), key(x, y + 2))) return true;
+  return StartsSquare(keys, width, height, x, y);
+}
+
 bool SomeCellStartsPattern(const std::vector<std::uint8_t>& keys, std::uint32_t width, std::uint32_t height) {
-  auto key = [&](std::uint32_t x, std::uint32_t y) {
-    return x < width && y < height ? keys[y * width + x] : std::uint8_t{MatchStartMasks::NotMatching};
-  };
   for (std::uint32_t y = 0; y < height; ++y)
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const bool right = Joins(key(x, y), key(x + 1, y));
-      const bool top = Joins(key(x, y), key(x, y + 1));
-      if (right && Joins(key(x + 1, y), key(x + 2, y))) return true;
-      if (top && Joins(key(x, y + 1), key(x, y + 2))) return true;
-      if (int{right} + int{top} + int{Joins(key(x, y + 1), key(x + 1, y + 1))} +
-              int{Joins(key(x + 1, y), key(x + 1, y + 1))} >=
-          3)
-        return true;
-    }
+    for (std::uint32_t x = 0; x < width; ++x)
+      if (StartsPattern(keys, width, height, x, y)) return true;
   return false;
 }
 
@@ -64,11 +77,30 @@ TEST(MatchStartMasksTest, TheMasksAnswerAsEveryCellAskedInTurnOnRandomBoardsAsTh
       for (int change = 0; change < 60; ++change) {
         const auto cell = std::uniform_int_distribution<std::uint32_t>(0, width * height - 1)(random);
         const std::uint8_t key = draw();
-        masks.Move(cell, keys[cell], key);
+        masks.Set(cell, key);
         keys[cell] = key;
         const bool expected = SomeCellStartsPattern(keys, width, height);
         ASSERT_EQ(masks.AnyCellStartsPattern(), expected) << width << "x" << height << ", board " << board
                                                           << ", change " << change;
+        // Each cell's joins and start, the changed cell's neighbours' among them.
+        std::vector<std::uint64_t> right(masks.Words()), top(masks.Words()), starts(masks.Words());
+        masks.Joins(right.data(), top.data());
+        const bool square = masks.Starts(starts.data());
+        bool expectedSquare = false;
+        auto marks = [&masks, width](const std::vector<std::uint64_t>& mask, std::uint32_t x, std::uint32_t y) {
+          const std::uint32_t bit = masks.BitOf(y * width + x);
+          return ((mask[bit >> 6] >> (bit & 63)) & 1) != 0;
+        };
+        for (std::uint32_t y = 0; y < height; ++y)
+          for (std::uint32_t x = 0; x < width; ++x) {
+            ASSERT_EQ(marks(right, x, y), Joins(KeyAt(keys, width, height, x, y), KeyAt(keys, width, height, x + 1, y)))
+                << x << "," << y;
+            ASSERT_EQ(marks(top, x, y), Joins(KeyAt(keys, width, height, x, y), KeyAt(keys, width, height, x, y + 1)))
+                << x << "," << y;
+            ASSERT_EQ(marks(starts, x, y), StartsPattern(keys, width, height, x, y)) << x << "," << y;
+            expectedSquare = expectedSquare || StartsSquare(keys, width, height, x, y);
+          }
+        ASSERT_EQ(square, expectedSquare);
         (expected ? yes : no) += 1;
       }
       masks.Clear();
@@ -138,7 +170,7 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
                                  : roll == 2                ? std::uint8_t{MatchStartMasks::NeverMatching}
                                                             : static_cast<std::uint8_t>(MatchStartMasks::FirstColour +
                                                                    std::uniform_int_distribution<int>(0, colours - 1)(random));
-        masks.Move(cell, keys[cell], key);
+        masks.Set(cell, key);
         keys[cell] = key;
         seeds[cell] = region[cell] && std::uniform_int_distribution<int>(0, 15)(random) == 0;
         if (seeds[cell]) set(spread, cell);
@@ -154,21 +186,8 @@ TEST(MatchStartMasksTest, ASpreadOrAGrowthMarksWhatAWalkFromCellToJoinedCellMark
       for (std::uint32_t cell = 0; cell < cells; ++cell)
         ASSERT_EQ(marks(spread, cell), expected[cell])
             << width << "x" << height << ", board " << board << ", cell " << cell;
-      // Without the region step: the seeds' neighbours that join them, then everything joined to the seeds.
+      // Without the region step: everything joined to the seeds.
       std::vector<std::uint64_t> joined = seedMask;
-      masks.AddJoinedNeighbours(seedMask.data(), right.data(), top.data(), joined.data());
-      for (std::uint32_t cell = 0; cell < cells; ++cell) {
-        const std::uint32_t x = cell % width, y = cell / width;
-        bool besideJoined = false;
-        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-          const std::int64_t nx = std::int64_t{x} + dx, ny = std::int64_t{y} + dy;
-          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          const auto next = static_cast<std::uint32_t>(ny * width + nx);
-          besideJoined = besideJoined || (seeds[next] && Joins(keys[next], keys[cell]));
-        }
-        ASSERT_EQ(marks(joined, cell), seeds[cell] || besideJoined)
-            << width << "x" << height << ", board " << board << ", cell " << cell;
-      }
       masks.Grow(joined.data(), right.data(), top.data());
       const std::vector<bool> closure = SpreadFrom(seeds, std::vector<bool>(cells, false), keys, width, height);
       for (std::uint32_t cell = 0; cell < cells; ++cell)
