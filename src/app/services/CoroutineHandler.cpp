@@ -179,14 +179,9 @@ void CoroutineHandler::LogRoutineFailure(std::exception_ptr error) { LogFailure(
 Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()> onComplete) {
   if (IsDueAtOnce(seconds)) {
     // Done at once, as a routine that ends inside its first step; its handle is numbered after it ran.
-    if (onComplete) {
-      try {
-        onComplete();
-      } catch (...) {
-        LogFailure("routine", std::current_exception());
-      }
-    }
-    return Coroutine{++_lastId};
+    return RunDueAction([&onComplete] {
+      if (onComplete) onComplete();
+    });
   }
   const double end = core::Time::CurrentTime() + static_cast<double>(seconds) - kTimeSlack;
   const Coroutine handle{++_lastId};

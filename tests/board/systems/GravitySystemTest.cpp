@@ -509,6 +509,12 @@ TEST(GravitySystemPicturesTest, EveryPieceFallsAndLandsAsItWouldAloneOnTheBoardT
   EXPECT_EQ(together.moving.back(), 0u) << "every piece comes to rest";
 }
 
+// A picture's position, spring speed and offset, bit for bit.
+void AppendPictureFields(const ItemStack& stack, std::vector<std::uint64_t>& fields) {
+  for (engine::Vector2 field : {stack.Position, stack.GravityData.RestingSpeed, stack.ImpactPositionDelta})
+    fields.push_back(std::bit_cast<std::uint64_t>(field));
+}
+
 // A run's fields, taken `perStep` a step, are the same as those of the run reading every picture afresh.
 void ExpectSameFields(const std::vector<std::uint64_t>& kept, const std::vector<std::uint64_t>& afresh, std::ptrdiff_t perStep) {
   ASSERT_EQ(kept.size(), afresh.size());
@@ -544,9 +550,7 @@ TEST(GravitySystemPicturesTest, AStackOnTwoCellsStepsForEachInTheirOrderAsWhenEv
       if (step == 200) slots.Get({0, 0}).DetachItemStack();
       if (afresh) slots.Revision().BumpMotion();
       scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
-      for (const auto& stack : stacks)
-        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
-          fields.push_back(std::bit_cast<std::uint64_t>(field));
+      for (const auto& stack : stacks) AppendPictureFields(*stack, fields);
     }
     return fields;
   };
@@ -594,9 +598,7 @@ TEST(GravitySystemPicturesTest, APictureMovedWithAChangeOfItsCellSpringsOnFromWh
       }
       if (afresh) slots.Revision().BumpMotion();
       scope.board.Get<GravitySystem>().Update(1.0f / 60.0f);
-      for (const auto& stack : stacks)
-        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
-          fields.push_back(std::bit_cast<std::uint64_t>(field));
+      for (const auto& stack : stacks) AppendPictureFields(*stack, fields);
     }
     return fields;
   };
@@ -636,9 +638,8 @@ TEST(GravitySystemPicturesTest, FallsGoAsWhenEveryPictureIsReadAfreshHoweverThei
       for (const auto& stack : stacks) {
         const Slot* parent = stack->ParentSlot();
         fields.push_back(parent ? static_cast<std::uint64_t>(parent->Coord.y * 8 + parent->Coord.x) : 99u);
-        for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta,
-                                      engine::Vector2{stack->GravityData.Speed, 0.0f}})
-          fields.push_back(std::bit_cast<std::uint64_t>(field));
+        AppendPictureFields(*stack, fields);
+        fields.push_back(std::bit_cast<std::uint64_t>(engine::Vector2{stack->GravityData.Speed, 0.0f}));
       }
     }
     return fields;
@@ -709,8 +710,7 @@ std::vector<std::uint64_t> PlayRandomRun(std::uint32_t seed, bool wakeEverySlot)
       const ItemStack* stack = slot->CurrentItemStack.get();
       seen.push_back(stack ? made[stack] : 0);
       if (!stack) continue;
-      for (engine::Vector2 field : {stack->Position, stack->GravityData.RestingSpeed, stack->ImpactPositionDelta})
-        seen.push_back(std::bit_cast<std::uint64_t>(field));
+      AppendPictureFields(*stack, seen);
       seen.push_back(static_cast<std::uint64_t>(stack->GravityData.GravityState()) * 4 +
                      stack->GravityData.HasReachedTarget * 2 + stack->IsFree());
     }
